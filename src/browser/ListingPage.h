@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+/** One listing answer read for work beyond the window (a whole-folder walk): its entries as
+ *  list rows, in the order the window would show them, and the folder's total count. */
+struct ListingPage
+{
+    QList<QStringList> rows; // the seven column texts of each entry (FileRowTexts)
+    qint64 count = 0;        // the answer's "count": entries of the whole listed folder
+};
+
+/** Reads a listing answer of either form (a "data" list or object, or entries under digit
+ *  keys). Nothing when the text is no listing: not JSON, a parse problem, no "data", or a
+ *  "count" that is not a whole number of zero or more. */
+std::optional<ListingPage> ReadListingPage(const QString& responseText);
