@@ -1,8 +1,8 @@
 #include "BenchSupport.h"
 
 #include "platform/HttpTransport.h"
-#include "service/endpoints.h"
-#include "service/session.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 
 #include <QGuiApplication>
 #include <curl/curl.h>

@@ -310,6 +310,21 @@ account at the service; done also when it keeps none.</translation>
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>错误原因:%1</source>
+        <translation>Request failed: %1</translation>
+    </message>
+    <message>
+        <source>Http错误代码:%1</source>
+        <translation>HTTP error code: %1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
     <name>ExportOptionsDialog</name>
     <message>
         <source>“%1”不是模式</source>
@@ -1030,6 +1045,121 @@ Files and folders skipped: %3
     </message>
 </context>
 <context>
+    <name>TransportFailure</name>
+    <message>
+        <source>请求地址含有控制字符，请求未发送</source>
+        <translation>The request address holds a control character; the request was not sent</translation>
+    </message>
+    <message>
+        <source>无法初始化网络库</source>
+        <translation>Cannot start the network library</translation>
+    </message>
+    <message>
+        <source>无法创建网络请求</source>
+        <translation>Cannot create the network request</translation>
+    </message>
+    <message>
+        <source>请求地址无效</source>
+        <translation>The request address is not valid</translation>
+    </message>
+    <message>
+        <source>服务器的应答无法读取</source>
+        <translation>The server&apos;s answer cannot be read</translation>
+    </message>
+    <message>
+        <source>重定向的目标地址无效</source>
+        <translation>The redirect&apos;s target address is not valid</translation>
+    </message>
+    <message>
+        <source>服务器的应答无法读取（不是 HTTP 应答）</source>
+        <translation>The server&apos;s answer cannot be read (not an HTTP answer)</translation>
+    </message>
+    <message>
+        <source>重定向的目标地址不受支持</source>
+        <translation>The redirect&apos;s target address is not supported</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>Out of memory</translation>
+    </message>
+    <message>
+        <source>服务器的应答头过长</source>
+        <translation>The server&apos;s answer headers are too long</translation>
+    </message>
+    <message>
+        <source>无法解析代理服务器名称</source>
+        <translation>Cannot resolve the proxy server&apos;s name</translation>
+    </message>
+    <message>
+        <source>无法解析服务器名称</source>
+        <translation>Cannot resolve the server&apos;s name</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器</source>
+        <translation>Cannot connect to the server</translation>
+    </message>
+    <message>
+        <source>操作超时</source>
+        <translation>The operation timed out</translation>
+    </message>
+    <message>
+        <source>发送请求失败</source>
+        <translation>Sending the request failed</translation>
+    </message>
+    <message>
+        <source>接收应答失败</source>
+        <translation>Receiving the answer failed</translation>
+    </message>
+    <message>
+        <source>服务器未作应答就关闭了连接</source>
+        <translation>The server closed the connection without answering</translation>
+    </message>
+    <message>
+        <source>服务器的应答不完整</source>
+        <translation>The server&apos;s answer is incomplete</translation>
+    </message>
+    <message>
+        <source>服务器应答的内容编码无法解开</source>
+        <translation>The content encoding of the server&apos;s answer cannot be decoded</translation>
+    </message>
+    <message>
+        <source>重定向次数过多</source>
+        <translation>Too many redirects</translation>
+    </message>
+    <message>
+        <source>服务器的证书未通过验证，请求未发送</source>
+        <translation>The server&apos;s certificate failed verification; the request was not sent</translation>
+    </message>
+    <message>
+        <source>无法与服务器建立安全连接，请求未发送</source>
+        <translation>Cannot make a secure connection to the server; the request was not sent</translation>
+    </message>
+    <message>
+        <source>无法读取所信任的证书文件，请求未发送</source>
+        <translation>Cannot read the trusted certificates file; the request was not sent</translation>
+    </message>
+    <message>
+        <source>请求头“%1”含有回车或换行符，请求未发送</source>
+        <translation>The request header &quot;%1&quot; holds a carriage return or a line feed; the request was not sent</translation>
+    </message>
+    <message>
+        <source>响应内容超过 %1 MiB 上限，已停止接收</source>
+        <translation>The answer&apos;s body exceeds the limit of %1 MiB; receiving stopped</translation>
+    </message>
+    <message>
+        <source>响应头超过 %1 MiB 上限，已停止接收</source>
+        <translation>The answer&apos;s headers exceed the limit of %1 MiB; receiving stopped</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>The network request failed</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>Cancelled</translation>
+    </message>
+</context>
+<context>
     <name>WaitDialog</name>
     <message>
         <source>正在等待服务器…</source>
@@ -1038,21 +1168,6 @@ Files and folders skipped: %3
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>exchange</name>
-    <message>
-        <source>错误原因:%1</source>
-        <translation>Request failed: %1</translation>
-    </message>
-    <message>
-        <source>Http错误代码:%1</source>
-        <translation>HTTP error code: %1</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -1341,121 +1456,6 @@ Files and folders skipped: %3
     <message>
         <source>no display to open the window on; %1</source>
         <translation>no display to open the window on; %1</translation>
-    </message>
-</context>
-<context>
-    <name>transportfailure</name>
-    <message>
-        <source>请求地址含有控制字符，请求未发送</source>
-        <translation>The request address holds a control character; the request was not sent</translation>
-    </message>
-    <message>
-        <source>无法初始化网络库</source>
-        <translation>Cannot start the network library</translation>
-    </message>
-    <message>
-        <source>无法创建网络请求</source>
-        <translation>Cannot create the network request</translation>
-    </message>
-    <message>
-        <source>请求地址无效</source>
-        <translation>The request address is not valid</translation>
-    </message>
-    <message>
-        <source>服务器的应答无法读取</source>
-        <translation>The server&apos;s answer cannot be read</translation>
-    </message>
-    <message>
-        <source>重定向的目标地址无效</source>
-        <translation>The redirect&apos;s target address is not valid</translation>
-    </message>
-    <message>
-        <source>服务器的应答无法读取（不是 HTTP 应答）</source>
-        <translation>The server&apos;s answer cannot be read (not an HTTP answer)</translation>
-    </message>
-    <message>
-        <source>重定向的目标地址不受支持</source>
-        <translation>The redirect&apos;s target address is not supported</translation>
-    </message>
-    <message>
-        <source>内存不足</source>
-        <translation>Out of memory</translation>
-    </message>
-    <message>
-        <source>服务器的应答头过长</source>
-        <translation>The server&apos;s answer headers are too long</translation>
-    </message>
-    <message>
-        <source>无法解析代理服务器名称</source>
-        <translation>Cannot resolve the proxy server&apos;s name</translation>
-    </message>
-    <message>
-        <source>无法解析服务器名称</source>
-        <translation>Cannot resolve the server&apos;s name</translation>
-    </message>
-    <message>
-        <source>无法连接到服务器</source>
-        <translation>Cannot connect to the server</translation>
-    </message>
-    <message>
-        <source>操作超时</source>
-        <translation>The operation timed out</translation>
-    </message>
-    <message>
-        <source>发送请求失败</source>
-        <translation>Sending the request failed</translation>
-    </message>
-    <message>
-        <source>接收应答失败</source>
-        <translation>Receiving the answer failed</translation>
-    </message>
-    <message>
-        <source>服务器未作应答就关闭了连接</source>
-        <translation>The server closed the connection without answering</translation>
-    </message>
-    <message>
-        <source>服务器的应答不完整</source>
-        <translation>The server&apos;s answer is incomplete</translation>
-    </message>
-    <message>
-        <source>服务器应答的内容编码无法解开</source>
-        <translation>The content encoding of the server&apos;s answer cannot be decoded</translation>
-    </message>
-    <message>
-        <source>重定向次数过多</source>
-        <translation>Too many redirects</translation>
-    </message>
-    <message>
-        <source>服务器的证书未通过验证，请求未发送</source>
-        <translation>The server&apos;s certificate failed verification; the request was not sent</translation>
-    </message>
-    <message>
-        <source>无法与服务器建立安全连接，请求未发送</source>
-        <translation>Cannot make a secure connection to the server; the request was not sent</translation>
-    </message>
-    <message>
-        <source>无法读取所信任的证书文件，请求未发送</source>
-        <translation>Cannot read the trusted certificates file; the request was not sent</translation>
-    </message>
-    <message>
-        <source>请求头“%1”含有回车或换行符，请求未发送</source>
-        <translation>The request header &quot;%1&quot; holds a carriage return or a line feed; the request was not sent</translation>
-    </message>
-    <message>
-        <source>响应内容超过 %1 MiB 上限，已停止接收</source>
-        <translation>The answer&apos;s body exceeds the limit of %1 MiB; receiving stopped</translation>
-    </message>
-    <message>
-        <source>响应头超过 %1 MiB 上限，已停止接收</source>
-        <translation>The answer&apos;s headers exceed the limit of %1 MiB; receiving stopped</translation>
-    </message>
-    <message>
-        <source>网络请求失败</source>
-        <translation>The network request failed</translation>
-    </message>
-    <message>
-        <source>已取消</source>
-        <translation>Cancelled</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,21 @@ account at the service; done also when it keeps none.</source>
     </message>
 </context>
 <context>
+    <name>Exchange</name>
+    <message>
+        <source>错误原因:%1</source>
+        <translation>错误原因:%1</translation>
+    </message>
+    <message>
+        <source>Http错误代码:%1</source>
+        <translation>Http错误代码:%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
     <name>ExportOptionsDialog</name>
     <message>
         <source>“%1”不是模式</source>
@@ -1029,6 +1044,121 @@ account at the service; done also when it keeps none.</source>
     </message>
 </context>
 <context>
+    <name>TransportFailure</name>
+    <message>
+        <source>请求地址含有控制字符，请求未发送</source>
+        <translation>请求地址含有控制字符，请求未发送</translation>
+    </message>
+    <message>
+        <source>无法初始化网络库</source>
+        <translation>无法初始化网络库</translation>
+    </message>
+    <message>
+        <source>无法创建网络请求</source>
+        <translation>无法创建网络请求</translation>
+    </message>
+    <message>
+        <source>请求地址无效</source>
+        <translation>请求地址无效</translation>
+    </message>
+    <message>
+        <source>服务器的应答无法读取</source>
+        <translation>服务器的应答无法读取</translation>
+    </message>
+    <message>
+        <source>重定向的目标地址无效</source>
+        <translation>重定向的目标地址无效</translation>
+    </message>
+    <message>
+        <source>服务器的应答无法读取（不是 HTTP 应答）</source>
+        <translation>服务器的应答无法读取（不是 HTTP 应答）</translation>
+    </message>
+    <message>
+        <source>重定向的目标地址不受支持</source>
+        <translation>重定向的目标地址不受支持</translation>
+    </message>
+    <message>
+        <source>内存不足</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>服务器的应答头过长</source>
+        <translation>服务器的应答头过长</translation>
+    </message>
+    <message>
+        <source>无法解析代理服务器名称</source>
+        <translation>无法解析代理服务器名称</translation>
+    </message>
+    <message>
+        <source>无法解析服务器名称</source>
+        <translation>无法解析服务器名称</translation>
+    </message>
+    <message>
+        <source>无法连接到服务器</source>
+        <translation>无法连接到服务器</translation>
+    </message>
+    <message>
+        <source>操作超时</source>
+        <translation>操作超时</translation>
+    </message>
+    <message>
+        <source>发送请求失败</source>
+        <translation>发送请求失败</translation>
+    </message>
+    <message>
+        <source>接收应答失败</source>
+        <translation>接收应答失败</translation>
+    </message>
+    <message>
+        <source>服务器未作应答就关闭了连接</source>
+        <translation>服务器未作应答就关闭了连接</translation>
+    </message>
+    <message>
+        <source>服务器的应答不完整</source>
+        <translation>服务器的应答不完整</translation>
+    </message>
+    <message>
+        <source>服务器应答的内容编码无法解开</source>
+        <translation>服务器应答的内容编码无法解开</translation>
+    </message>
+    <message>
+        <source>重定向次数过多</source>
+        <translation>重定向次数过多</translation>
+    </message>
+    <message>
+        <source>服务器的证书未通过验证，请求未发送</source>
+        <translation>服务器的证书未通过验证，请求未发送</translation>
+    </message>
+    <message>
+        <source>无法与服务器建立安全连接，请求未发送</source>
+        <translation>无法与服务器建立安全连接，请求未发送</translation>
+    </message>
+    <message>
+        <source>无法读取所信任的证书文件，请求未发送</source>
+        <translation>无法读取所信任的证书文件，请求未发送</translation>
+    </message>
+    <message>
+        <source>请求头“%1”含有回车或换行符，请求未发送</source>
+        <translation>请求头“%1”含有回车或换行符，请求未发送</translation>
+    </message>
+    <message>
+        <source>响应内容超过 %1 MiB 上限，已停止接收</source>
+        <translation>响应内容超过 %1 MiB 上限，已停止接收</translation>
+    </message>
+    <message>
+        <source>响应头超过 %1 MiB 上限，已停止接收</source>
+        <translation>响应头超过 %1 MiB 上限，已停止接收</translation>
+    </message>
+    <message>
+        <source>网络请求失败</source>
+        <translation>网络请求失败</translation>
+    </message>
+    <message>
+        <source>已取消</source>
+        <translation>已取消</translation>
+    </message>
+</context>
+<context>
     <name>WaitDialog</name>
     <message>
         <source>正在等待服务器…</source>
@@ -1037,21 +1167,6 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>取消</source>
         <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>exchange</name>
-    <message>
-        <source>错误原因:%1</source>
-        <translation>错误原因:%1</translation>
-    </message>
-    <message>
-        <source>Http错误代码:%1</source>
-        <translation>Http错误代码:%1</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1340,121 +1455,6 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>no display to open the window on; %1</source>
         <translation>没有可打开窗口的显示器；%1</translation>
-    </message>
-</context>
-<context>
-    <name>transportfailure</name>
-    <message>
-        <source>请求地址含有控制字符，请求未发送</source>
-        <translation>请求地址含有控制字符，请求未发送</translation>
-    </message>
-    <message>
-        <source>无法初始化网络库</source>
-        <translation>无法初始化网络库</translation>
-    </message>
-    <message>
-        <source>无法创建网络请求</source>
-        <translation>无法创建网络请求</translation>
-    </message>
-    <message>
-        <source>请求地址无效</source>
-        <translation>请求地址无效</translation>
-    </message>
-    <message>
-        <source>服务器的应答无法读取</source>
-        <translation>服务器的应答无法读取</translation>
-    </message>
-    <message>
-        <source>重定向的目标地址无效</source>
-        <translation>重定向的目标地址无效</translation>
-    </message>
-    <message>
-        <source>服务器的应答无法读取（不是 HTTP 应答）</source>
-        <translation>服务器的应答无法读取（不是 HTTP 应答）</translation>
-    </message>
-    <message>
-        <source>重定向的目标地址不受支持</source>
-        <translation>重定向的目标地址不受支持</translation>
-    </message>
-    <message>
-        <source>内存不足</source>
-        <translation>内存不足</translation>
-    </message>
-    <message>
-        <source>服务器的应答头过长</source>
-        <translation>服务器的应答头过长</translation>
-    </message>
-    <message>
-        <source>无法解析代理服务器名称</source>
-        <translation>无法解析代理服务器名称</translation>
-    </message>
-    <message>
-        <source>无法解析服务器名称</source>
-        <translation>无法解析服务器名称</translation>
-    </message>
-    <message>
-        <source>无法连接到服务器</source>
-        <translation>无法连接到服务器</translation>
-    </message>
-    <message>
-        <source>操作超时</source>
-        <translation>操作超时</translation>
-    </message>
-    <message>
-        <source>发送请求失败</source>
-        <translation>发送请求失败</translation>
-    </message>
-    <message>
-        <source>接收应答失败</source>
-        <translation>接收应答失败</translation>
-    </message>
-    <message>
-        <source>服务器未作应答就关闭了连接</source>
-        <translation>服务器未作应答就关闭了连接</translation>
-    </message>
-    <message>
-        <source>服务器的应答不完整</source>
-        <translation>服务器的应答不完整</translation>
-    </message>
-    <message>
-        <source>服务器应答的内容编码无法解开</source>
-        <translation>服务器应答的内容编码无法解开</translation>
-    </message>
-    <message>
-        <source>重定向次数过多</source>
-        <translation>重定向次数过多</translation>
-    </message>
-    <message>
-        <source>服务器的证书未通过验证，请求未发送</source>
-        <translation>服务器的证书未通过验证，请求未发送</translation>
-    </message>
-    <message>
-        <source>无法与服务器建立安全连接，请求未发送</source>
-        <translation>无法与服务器建立安全连接，请求未发送</translation>
-    </message>
-    <message>
-        <source>无法读取所信任的证书文件，请求未发送</source>
-        <translation>无法读取所信任的证书文件，请求未发送</translation>
-    </message>
-    <message>
-        <source>请求头“%1”含有回车或换行符，请求未发送</source>
-        <translation>请求头“%1”含有回车或换行符，请求未发送</translation>
-    </message>
-    <message>
-        <source>响应内容超过 %1 MiB 上限，已停止接收</source>
-        <translation>响应内容超过 %1 MiB 上限，已停止接收</translation>
-    </message>
-    <message>
-        <source>响应头超过 %1 MiB 上限，已停止接收</source>
-        <translation>响应头超过 %1 MiB 上限，已停止接收</translation>
-    </message>
-    <message>
-        <source>网络请求失败</source>
-        <translation>网络请求失败</translation>
-    </message>
-    <message>
-        <source>已取消</source>
-        <translation>已取消</translation>
     </message>
 </context>
 <context>

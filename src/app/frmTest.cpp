@@ -16,8 +16,8 @@
 #include "export/ResultActions.h"
 #include "export/TickedRowsExport.h"
 #include "platform/Desktop.h"
-#include "service/endpoints.h"
-#include "service/session.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 #include "text/TextCut.h"
 
 #include <QButtonGroup>

@@ -4,8 +4,8 @@
 #include "ListingRows.h"
 #include "Paging.h"
 #include "platform/Desktop.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
 #include "text/JSON.h"
 
 namespace {

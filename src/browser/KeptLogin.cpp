@@ -2,9 +2,9 @@
 
 #include "Login.h"
 #include "platform/HttpTransport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
 
 SecretKey AccountSecretKey(const QString& account, SecretKind kind)
 {

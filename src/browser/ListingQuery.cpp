@@ -1,6 +1,6 @@
 #include "ListingQuery.h"
 
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 namespace {
 

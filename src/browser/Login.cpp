@@ -2,10 +2,10 @@
 
 #include "FileBrowser.h"
 #include "platform/Desktop.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
 #include "service/qita.h"
-#include "service/session.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 #include "Subcommands.h"
 #include "browser/KeptLogin.h"
 #include "browser/Login.h"
-#include "service/session.h"
+#include "service/Session.h"
 
 #include <QCoreApplication>
 

@@ -10,7 +10,7 @@
 #include "browser/KeptLogin.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "DownloadPage.h"
 
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 #include "service/zuancun.h"
 
 qint64 WallClockSeconds(const QDateTime& moment)

@@ -21,7 +21,7 @@ struct ExportCounts
 class ExportProgress
 {
 public:
-    virtual ~ExportProgress();
+    virtual ~ExportProgress() = default;
 
     /** The counts changed. */
     virtual void report(const ExportCounts& counts) = 0;

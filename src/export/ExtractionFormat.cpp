@@ -1,6 +1,6 @@
 #include "ExtractionFormat.h"
 
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 namespace {
 

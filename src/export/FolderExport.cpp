@@ -5,8 +5,8 @@
 #include "PageSearch.h"
 #include "StoredSha1s.h"
 #include "platform/Desktop.h"
-#include "service/exchange.h"
-#include "service/session.h"
+#include "service/Exchange.h"
+#include "service/Session.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "ExportProgress.h"
 #include "ExtractionFiles.h"
 #include "FolderWalk.h"
-#include "RetryingFetcher.h"
 #include "browser/FileList.h"
+#include "service/RetryingFetcher.h"
 
 #include <QHash>
 #include <QString>

@@ -1,11 +1,12 @@
 #include "FolderWalk.h"
 
-#include "RetryingFetcher.h"
 #include "browser/FileList.h"
 #include "browser/ListingPage.h"
 #include "browser/ListingRows.h"
 #include "browser/ListingState.h"
-#include "service/exchange.h"
+#include "service/Exchange.h"
+#include "service/RetryingFetcher.h"
+#include "service/UnescapeText.h"
 #include "service/httpxml.h"
 
 #include <QCoreApplication>

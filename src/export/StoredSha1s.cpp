@@ -1,7 +1,7 @@
 #include "StoredSha1s.h"
 
 #include "LinkResolution.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 QString Sha1StoreOrigin()
 {

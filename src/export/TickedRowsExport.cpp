@@ -4,9 +4,9 @@
 #include "ExtractionFormat.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
-#include "RetryingFetcher.h"
 #include "StoredSha1s.h"
-#include "service/exchange.h"
+#include "service/Exchange.h"
+#include "service/RetryingFetcher.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "SessionEnd.h"
 
-#include "session.h"
+#include "Session.h"
 
 #include <QRegularExpression>
 #include <algorithm>

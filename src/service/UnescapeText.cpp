@@ -1,4 +1,5 @@
-#include "httpxml.h"
+#include "UnescapeText.h"
+
 #include "text/HexDigits.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #include "httpxml.h"
 
-#include "endpoints.h"
-#include "exchange.h"
-#include "session.h"
+#include "Endpoints.h"
+#include "Exchange.h"
+#include "Session.h"
+#include "UnescapeText.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #include "zuancun.h"
 
-#include "endpoints.h"
-#include "exchange.h"
-#include "session.h"
+#include "Endpoints.h"
+#include "Exchange.h"
+#include "Session.h"
 
 #include <QCoreApplication>
 

@@ -11,7 +11,7 @@
 #include "browser/Login.h"
 #include "export/ExtractionFormat.h"
 #include "export/LinkResolution.h"
-#include "service/session.h"
+#include "service/Session.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "CaseName.h"
 #include "WindowFixture.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "WindowFixture.h"
 
 #include "browser/ListingRows.h"
-#include "service/session.h"
+#include "service/Session.h"
 #include "tour/WidgetDriver.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "WindowFixture.h"
-#include "service/endpoints.h"
-#include "service/session.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 
 #include <QLineEdit>
 

@@ -6,7 +6,7 @@
 #include "browser/KeptLogin.h"
 #include "browser/ListingRows.h"
 #include "platform/RecordingSecretStore.h"
-#include "service/session.h"
+#include "service/Session.h"
 
 #include <QAction>
 #include <QCheckBox>

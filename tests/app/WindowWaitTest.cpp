@@ -1,7 +1,7 @@
 #include "CaseName.h"
 #include "DemoDrive.h"
 #include "WindowFixture.h"
-#include "service/session.h"
+#include "service/Session.h"
 #include "tour/WidgetDriver.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "DemoDrive.h"
 #include "ServiceFixture.h"
 #include "browser/ListingQuery.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "DemoDrive.h"
 #include "ServiceFixture.h"
-#include "service/endpoints.h"
-#include "service/session.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 
 namespace {
 

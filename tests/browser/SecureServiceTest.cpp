@@ -4,8 +4,8 @@
 #include "browser/FileBrowser.h"
 #include "browser/Login.h"
 #include "platform/RecordingDesktop.h"
-#include "service/endpoints.h"
-#include "service/session.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 
 #include <gtest/gtest.h>
 

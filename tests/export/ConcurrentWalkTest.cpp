@@ -4,11 +4,11 @@
 #include "ExportTestSupport.h"
 #include "browser/Login.h"
 #include "export/FolderExport.h"
-#include "export/RequestPacing.h"
 #include "platform/RecordingDesktop.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/RequestPacing.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
 
 #include <QSet>
 #include <QTimer>

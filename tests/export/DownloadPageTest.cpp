@@ -2,7 +2,7 @@
 
 #include "ExportTestSupport.h"
 #include "ScopedEnvironment.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -3,7 +3,7 @@
 #include "export/AccountFileName.h"
 #include "export/LinkResolution.h"
 #include "export/TickedRowsExport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 #include "text/GbkText.h"
 
 #include <QDir>

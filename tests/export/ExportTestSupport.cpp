@@ -1,9 +1,9 @@
 #include "ExportTestSupport.h"
 
 #include "browser/Login.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "browser/SizeText.h"
 #include "export/DownloadPage.h"
 #include "export/LinkResolution.h"
-#include "service/exchange.h"
-#include "service/session.h"
+#include "service/Exchange.h"
+#include "service/Session.h"
 #include "text/GbkText.h"
 #include "text/JSON.h"
 

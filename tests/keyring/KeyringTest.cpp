@@ -6,7 +6,7 @@
 #include "app/frmTest.h"
 #include "browser/KeptLogin.h"
 #include "platform/KeychainSecretStore.h"
-#include "service/session.h"
+#include "service/Session.h"
 
 #include <QAction>
 #include <QDirIterator>

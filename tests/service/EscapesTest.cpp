@@ -1,4 +1,5 @@
 #include "CaseName.h"
+#include "service/UnescapeText.h"
 #include "service/httpxml.h"
 #include "service/qita.h"
 

@@ -1,10 +1,10 @@
 #include "CaptureListener.h"
 #include "CaseName.h"
 #include "platform/RecordingDesktop.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/ServiceSettings.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
-#include "service/settings.h"
 #include "service/zuancun.h"
 
 #include <gtest/gtest.h>

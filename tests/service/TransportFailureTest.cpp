@@ -1,4 +1,4 @@
-#include "service/transportfailure.h"
+#include "service/TransportFailure.h"
 
 #include "CaptureListener.h"
 #include "CaseName.h"

@@ -1,6 +1,6 @@
 #include "DemoServiceFixture.h"
 
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 void DemoServiceFixture::SetUp()
 {

@@ -1,5 +1,5 @@
 #include "ResetBeforeEachTest.h"
-#include "service/settings.h"
+#include "service/ServiceSettings.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "exchange.h"
+#include "Exchange.h"
 
+#include "Endpoints.h"
+#include "ServiceSettings.h"
 #include "SessionEnd.h"
-#include "endpoints.h"
+#include "TransportFailure.h"
 #include "platform/Desktop.h"
 #include "platform/HttpTransport.h"
-#include "settings.h"
-#include "transportfailure.h"
 
 #include <QCoreApplication>
 
@@ -36,10 +36,10 @@ HttpRequest BuildServiceRequest(const QString& method, const QString& url, const
 QString ExchangeFailureText(const HttpResult& result)
 {
     if (result.failed())
-        return QCoreApplication::translate("exchange", "错误原因:%1")
+        return QCoreApplication::translate("Exchange", "错误原因:%1")
             .arg(TransportFailureText(result));
     if (result.status != 200)
-        return QCoreApplication::translate("exchange", "Http错误代码:%1").arg(result.status);
+        return QCoreApplication::translate("Exchange", "Http错误代码:%1").arg(result.status);
     return {};
 }
 
@@ -52,7 +52,7 @@ bool AcceptExchange(const HttpResult& result, const QString& failureTitle)
     if (result.failure == HttpFailure::Cancelled)
         return false;
     CurrentDesktop().showMessage(
-        text, result.failed() ? failureTitle : QCoreApplication::translate("exchange", "提示"),
+        text, result.failed() ? failureTitle : QCoreApplication::translate("Exchange", "提示"),
         Desktop::Icon::Information);
     return false;
 }

@@ -3,9 +3,9 @@
 #include "MemoryFileList.h"
 #include "browser/FileBrowser.h"
 #include "browser/Login.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
 #include "service/httpxml.h"
-#include "service/session.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "endpoints.h"
+#include "Endpoints.h"
 
 #include <QUrl>
 

@@ -1,8 +1,8 @@
-#include "settings.h"
+#include "ServiceSettings.h"
 
+#include "Endpoints.h"
+#include "Session.h"
 #include "SessionEnd.h"
-#include "endpoints.h"
-#include "session.h"
 
 namespace {
 
@@ -10,12 +10,6 @@ HttpTimeouts& timeouts()
 {
     static HttpTimeouts current;
     return current;
-}
-
-QString& sessionCookie()
-{
-    static QString cookie;
-    return cookie;
 }
 
 } // namespace
@@ -28,16 +22,6 @@ HttpTimeouts ServiceTimeouts()
 void SetServiceTimeouts(const HttpTimeouts& limits)
 {
     timeouts() = limits;
-}
-
-QString SessionCookie()
-{
-    return sessionCookie();
-}
-
-void SetSessionCookie(const QString& cookie)
-{
-    sessionCookie() = cookie;
 }
 
 void ResetServiceSettings()

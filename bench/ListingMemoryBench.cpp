@@ -1,6 +1,6 @@
 #include "WindowBenchSupport.h"
 #include "browser/Login.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,8 +1,9 @@
 #include "BenchSupport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
+#include "service/Session.h"
+#include "service/UnescapeText.h"
 #include "service/httpxml.h"
 #include "service/qita.h"
-#include "service/session.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

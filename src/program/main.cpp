@@ -1,13 +1,13 @@
-#include "AppIcon.h"
-#include "QtDesktop.h"
-#include "WindowMemory.h"
+#include "app/AppIcon.h"
+#include "app/QtDesktop.h"
+#include "app/WindowMemory.h"
+#include "app/frmTest.h"
 #include "cli/CommandLine.h"
 #include "cli/Subcommands.h"
 #include "cli/Voice.h"
-#include "frmTest.h"
 #include "language/Language.h"
 #include "platform/HttpTransport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 #include "tour/Tour.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "browser/FileBrowser.h"
 #include "browser/ListingRows.h"
 #include "platform/RecordingDesktop.h"
-#include "service/httpxml.h"
+#include "service/UnescapeText.h"
 #include "text/JSON.h"
 
 #include <cstdlib>

@@ -1,5 +1,5 @@
 #include "WindowBenchSupport.h"
-#include "service/httpxml.h"
+#include "service/UnescapeText.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+#include "service/UnescapeText.h"
 #include "service/httpxml.h"
 
 #include <QString>

@@ -12,7 +12,7 @@
 #include "export/StoredSha1s.h"
 #include "export/TickedRowsExport.h"
 #include "platform/HttpTransport.h"
-#include "service/endpoints.h"
+#include "service/Endpoints.h"
 #include "store/Sha1Store.h"
 
 #include <QDir>

@@ -1,3 +1,0 @@
-#include "ExportProgress.h"
-
-ExportProgress::~ExportProgress() = default;
