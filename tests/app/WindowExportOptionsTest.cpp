@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "DemoDriveIds.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 #include "app/ExportOptionsDialog.h"
 #include "text/GbkText.h"
 
@@ -20,14 +21,6 @@ namespace {
 class WindowExportOptionsTest : public WindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        WindowFixture::SetUp();
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(workingFolder.path());
-    }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
-
     QAction& optionsAction() const { return control<QAction>("CommandExportOptions"); }
 
     /** Chooses "导出选项…" and returns the dialog it opened. */
@@ -54,8 +47,7 @@ protected:
         return *dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
     }
 
-    QTemporaryDir workingFolder;
-    QString previousFolder;
+    WorkingFolder workingFolder;
 };
 
 // The menu bar lies above the client area: every control keeps its place in the client area,

@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "DemoDrive.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 #include "export/LinkResolution.h"
 #include "text/GbkText.h"
 #include "tour/WidgetDriver.h"
@@ -12,7 +13,6 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -30,12 +30,8 @@ protected:
     void SetUp() override
     {
         WindowFixture::SetUp();
-        ASSERT_TRUE(workingFolder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(workingFolder.path());
         signInAndEnter({DemoDriveIds::MoviesName});
     }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
 
     static const DemoFile& file(const char* fid)
     {
@@ -43,8 +39,7 @@ protected:
     }
     QStringList exportFiles() const { return QDir(workingFolder.path()).entryList(QDir::Files); }
 
-    QTemporaryDir workingFolder;
-    QString previousFolder;
+    WorkingFolder workingFolder;
 };
 
 TEST_F(WindowExportTest, RowClickResolvesTheSha1AndTheTelecomLink)

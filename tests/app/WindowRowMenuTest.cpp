@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "DemoDrive.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 #include "export/LinkResolution.h"
 #include "text/GbkText.h"
 #include "tour/WidgetDriver.h"
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <functional>
 
@@ -139,10 +139,7 @@ TEST_F(WindowRowMenuTest, FolderRowOffersOpenAndTheTickedCopyOnly)
 
 TEST_F(WindowRowMenuTest, TickedCopyIsThePlainFilesSectionByteForByte)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(folder.path());
+    const WorkingFolder folder;
     rowOfFile(DemoDriveIds::UnicomFirstFile)->setCheckState(0, Qt::Checked);
     rowOfFile(DemoDriveIds::NoSha1File)->setCheckState(0, Qt::Checked);
     rowOfFile(DemoDriveIds::LowerCaseSha1File)->setCheckState(0, Qt::Checked);
@@ -157,7 +154,6 @@ TEST_F(WindowRowMenuTest, TickedCopyIsThePlainFilesSectionByteForByte)
     QFile plain(DemoService::account() + QStringLiteral(".txt"));
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(EncodeGbkText(desktop.clipboardTexts.first()), plain.readAll());
-    QDir::setCurrent(previous);
 }
 
 } // namespace

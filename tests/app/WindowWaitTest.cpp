@@ -1,6 +1,7 @@
 #include "CaseName.h"
 #include "DemoDrive.h"
 #include "WindowFixture.h"
+#include "WorkingFolder.h"
 #include "service/Session.h"
 #include "tour/WidgetDriver.h"
 
@@ -11,7 +12,6 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -88,18 +88,12 @@ public:
         WindowFixture::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(folder.isValid());
-        previousFolder = QDir::currentPath();
-        QDir::setCurrent(folder.path());
         window->show();
         signInAndEnter({DemoDriveIds::MoviesName});
     }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
-
     QTreeWidgetItem* firstFilm() const { return rowOfFile(DemoDriveIds::UnicomFirstFile); }
 
-    QTemporaryDir folder;
-    QString previousFolder;
+    WorkingFolder folder;
 };
 
 /** Far beyond what the user waits for before the prompt is used. */

@@ -165,14 +165,12 @@ TEST_F(ProgramOutputTest, ExportWritesWhatTheWindowsFolderExportWrites)
     ASSERT_EQ(SignIn(DemoService::account(), Password), LoginOutcome::SignedIn);
     const QString windowFolder = folder.filePath("window");
     ASSERT_TRUE(QDir().mkpath(windowFolder));
-    const QString ownFolder = QDir::currentPath();
-    QDir::setCurrent(windowFolder);
     WalkScope scope;
     scope.query.folderId = QString::fromLatin1(DemoDriveIds::Documents);
     scope.includeSubfolders = true;
     Sha1Cache sha1s;
-    const ExportOutcome outcome = ExportFolder(scope, DemoService::account(), sha1s, nullptr);
-    QDir::setCurrent(ownFolder);
+    const ExportOutcome outcome =
+        ExportFolder(scope, DemoService::account(), sha1s, nullptr, {}, windowFolder);
     ASSERT_EQ(outcome, ExportOutcome::Written);
 
     for (const QString& name : ExportFiles) {

@@ -5,25 +5,7 @@
 #include "service/Session.h"
 #include "service/httpxml.h"
 
-#include <QDir>
 #include <QFile>
-
-WorkingFolder::WorkingFolder() : m_previous(QDir::currentPath())
-{
-    EXPECT_TRUE(m_folder.isValid());
-    EXPECT_TRUE(QDir::setCurrent(m_folder.path()));
-}
-
-WorkingFolder::~WorkingFolder()
-{
-    QDir::setCurrent(m_previous);
-}
-
-QStringList WorkingFolder::entries() const
-{
-    return QDir(m_folder.path())
-        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
-}
 
 void SignedInTest::SetUp()
 {

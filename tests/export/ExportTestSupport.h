@@ -3,31 +3,13 @@
 #include "DemoDrive.h"
 #include "DemoServiceFixture.h"
 #include "MemoryFileList.h"
+#include "WorkingFolder.h"
 #include "export/ExportProgress.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-/** Makes a fresh temporary folder the process's working folder; restores the old one after. */
-class WorkingFolder
-{
-public:
-    WorkingFolder();
-    ~WorkingFolder();
-
-    WorkingFolder(const WorkingFolder&) = delete;
-    WorkingFolder& operator=(const WorkingFolder&) = delete;
-
-    /** The names of the entries the folder holds, sorted. */
-    QStringList entries() const;
-
-private:
-    QString m_previous;
-    QTemporaryDir m_folder;
-};
 
 /** Records every progress report, to be read once the export has returned. */
 class RecordingProgress final : public ExportProgress
