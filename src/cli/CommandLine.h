@@ -52,6 +52,8 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
+
+    friend bool operator==(const SubcommandOptions&, const SubcommandOptions&) = default;
 };
 
 /** The environment variables that give defaults for --account and --service. */

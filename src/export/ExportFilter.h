@@ -35,6 +35,8 @@ public:
     /** Whether `path` (a file's or, for a folder pattern, a folder's) matches. */
     bool matches(const QString& path) const;
 
+    friend bool operator==(const PathGlob&, const PathGlob&) = default;
+
 private:
     friend std::optional<PathGlob> ParseGlob(const QString& text, FilterProblem& problem);
 
@@ -57,6 +59,7 @@ private:
             false; // DoubleStar as a step of its own: it and its "/" may match nothing
 
         bool accepts(char32_t c) const;
+        friend bool operator==(const Token&, const Token&) = default;
     };
 
     QString m_text;
@@ -94,4 +97,6 @@ struct ExportFilter
     /** Whether the folder at `path`, `depth` steps below the exported folder, is walked (and
      *  listed). The exported folder itself (depth 0) always is. */
     bool walksFolder(const QString& path, int depth) const;
+
+    friend bool operator==(const ExportFilter&, const ExportFilter&) = default;
 };

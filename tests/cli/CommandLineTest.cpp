@@ -7,6 +7,33 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <ostream>
+
+// Every field, so that a failed comparison of whole options shows what differs.
+void PrintTo(const SubcommandOptions& options, std::ostream* out)
+{
+    const auto text = [](const QString& value) { return '"' + value.toStdString() + '"'; };
+    const auto globs = [&](const QList<PathGlob>& list) {
+        std::string joined;
+        for (const PathGlob& glob : list)
+            joined += text(glob.text()) + ' ';
+        return joined;
+    };
+    const auto number = [](const auto& value) {
+        return value ? std::to_string(*value) : std::string("none");
+    };
+    const ExportFilter& filter = options.filter;
+    *out << "{command " << int(options.command) << ", account " << text(options.account)
+         << ", service " << text(options.serviceBase) << ", ca-file " << text(options.caFile)
+         << ", folder " << text(options.folder) << ", recursive " << options.recursive << ", sha1 "
+         << options.sha1 << ", format " << int(options.format) << ", out "
+         << text(options.outFolder) << ", parallel " << options.parallel << ", rate "
+         << options.rate << ", sort " << text(options.sortOrder) << ", quiet " << options.quiet
+         << ", include " << globs(filter.includes) << ", exclude " << globs(filter.excludes)
+         << ", min-size " << number(filter.minSize) << ", max-size " << number(filter.maxSize)
+         << ", max-depth " << number(filter.maxDepth) << ", keep-going " << options.keepGoing
+         << ", refresh " << options.refresh << ", save-password " << options.savePassword << '}';
+}
 
 namespace {
 
@@ -84,21 +111,7 @@ TEST_P(SubcommandLineTest, ReadsEveryOption)
 {
     const CommandLine line(withProgramName(GetParam().arguments));
     ASSERT_EQ(line.action(), CommandLine::Action::RunSubcommand);
-    const SubcommandOptions& read = line.subcommandOptions();
-    const SubcommandOptions& expected = GetParam().expected;
-    EXPECT_EQ(read.command, expected.command);
-    EXPECT_EQ(read.account, expected.account);
-    EXPECT_EQ(read.serviceBase, expected.serviceBase);
-    EXPECT_EQ(read.folder, expected.folder);
-    EXPECT_EQ(read.recursive, expected.recursive);
-    EXPECT_EQ(read.sha1, expected.sha1);
-    EXPECT_EQ(read.format, expected.format);
-    EXPECT_EQ(read.outFolder, expected.outFolder);
-    EXPECT_EQ(read.parallel, expected.parallel);
-    EXPECT_EQ(read.rate, expected.rate);
-    EXPECT_EQ(read.sortOrder, expected.sortOrder);
-    EXPECT_EQ(read.quiet, expected.quiet);
-    EXPECT_EQ(read.savePassword, expected.savePassword);
+    EXPECT_EQ(line.subcommandOptions(), GetParam().expected);
 }
 
 SubcommandOptions options(Subcommand command, const char* account)
@@ -135,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                             })},
         SubcommandCase{"ExportToAFolder",
                        {"export", "cid:1002", "--account=demo", "--out=/tmp/x", "--sort=name",
-                        "--parallel=1", "--rate", "0.25"},
+                        "--parallel=1", "--rate", "0.25", "--keep-going", "--refresh",
+                        "--include=*.txt", "--recursive", "--max-depth=2"},
                        with(options(Subcommand::Export, "demo"),
                             [](SubcommandOptions& o) {
                                 o.folder = "cid:1002";
@@ -143,6 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 o.sortOrder = "file_name&asc=0";
                                 o.parallel = 1;
                                 o.rate = 0.25;
+                                o.keepGoing = o.refresh = o.recursive = true;
+                                FilterProblem problem = FilterProblem::None;
+                                o.filter.includes = {*ParseGlob("*.txt", problem)};
+                                o.filter.maxDepth = 2;
                             })},
         SubcommandCase{"OldestFirst",
                        {"ls", "--account=demo", "--sort=time-asc"},
