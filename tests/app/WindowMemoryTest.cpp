@@ -97,7 +97,7 @@ TEST_F(KeptWindowTest, RemembersAccountChoicesAndPlaceForTheNextWindowOnly)
     forgetTraffic();
 
     window = std::make_unique<frmTest>();
-    EXPECT_EQ(control<QLineEdit>("user").text(), QString()) << "built as specified";
+    EXPECT_EQ(control<QLineEdit>("user").text(), QString()) << "a new window starts empty";
     EXPECT_EQ(control<QComboBox>("Combo1").currentIndex(), 2);
     WindowMemory(*window).restore();
 
