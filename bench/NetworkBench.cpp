@@ -6,6 +6,7 @@
 #include "browser/FileBrowser.h"
 #include "browser/Login.h"
 #include "export/DownloadPage.h"
+#include "export/ExportedRows.h"
 #include "export/FolderExport.h"
 #include "export/LinkResolution.h"
 #include "export/PageSearch.h"

@@ -1,7 +1,7 @@
 #include "OutFolder.h"
 
 #include "Interrupt.h"
-#include "export/ExtractionFormat.h"
+#include "links/LinkLayouts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExtractionFormat.h"
+#include "links/LinkLayouts.h"
 
 #include <QList>
 #include <QString>

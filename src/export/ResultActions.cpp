@@ -1,7 +1,7 @@
 #include "ResultActions.h"
 
 #include "AccountFileName.h"
-#include "ExtractionFormat.h"
+#include "ExportedRows.h"
 #include "TickedRowsExport.h"
 #include "platform/Desktop.h"
 

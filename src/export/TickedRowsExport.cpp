@@ -1,7 +1,7 @@
 #include "TickedRowsExport.h"
 
 #include "DownloadPage.h"
-#include "ExtractionFormat.h"
+#include "ExportedRows.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
 #include "StoredSha1s.h"

@@ -1,6 +1,4 @@
-#include "ExtractionFormat.h"
-
-#include "service/Endpoints.h"
+#include "LinkLayouts.h"
 
 namespace {
 
@@ -33,19 +31,6 @@ std::array<ExtractionFile, 3> ExtractionFileSet(const QString& account)
     }};
 }
 
-QList<ExportRow> ExportedRows(const FileList& list)
-{
-    QList<ExportRow> rows;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        const QString pickCode = list.text(row, Column::PickCode);
-        if (!list.isTicked(row) || pickCode.isEmpty())
-            continue;
-        rows.append({list.text(row, Column::Name), list.text(row, Column::Size), pickCode,
-                     list.text(row, Column::StandardForm)});
-    }
-    return rows;
-}
-
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows)
 {
     QString section = extractionHeaderLine() + file.afterHeader;
@@ -54,4 +39,9 @@ QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& ro
                    file.afterNameLine + row.standardForm + file.afterStandardForm;
     }
     return section + CrLf;
+}
+
+QString HelpPageAddress()
+{
+    return QStringLiteral("http://www.zorbel.example/help/extraction-format.html");
 }

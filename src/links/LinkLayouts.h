@@ -1,7 +1,5 @@
 #pragma once
 
-#include "browser/FileList.h"
-
 #include <QList>
 #include <QString>
 #include <array>
@@ -32,8 +30,8 @@ struct ExportRow
     QString standardForm;
 };
 
-/** The rows that an export writes, in list order: ticked rows with a pick code (so no folder). */
-QList<ExportRow> ExportedRows(const FileList& list);
-
 /** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. */
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows);
+
+/** The page that explains the extraction format, named in every section's header line. */
+QString HelpPageAddress();

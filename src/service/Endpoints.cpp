@@ -87,11 +87,6 @@ QString AuthorPageAddress()
     return QStringLiteral("http://author.zorbel.example/");
 }
 
-QString HelpPageAddress()
-{
-    return QStringLiteral("http://www.zorbel.example/help/extraction-format.html");
-}
-
 QString ServiceUserAgent()
 {
     return QStringLiteral("Mozilla/4.0(compatible;MSIE6.0;WindowsNT5.1;SV1;EmbeddedWB14.52from"

@@ -33,8 +33,6 @@ QString MainSiteRoot();
 
 /** The author's web page, opened from the window. */
 QString AuthorPageAddress();
-/** The page that explains the extraction format, named in every export section. */
-QString HelpPageAddress();
 
 /** Browser identification of web API requests (an embedded IE 6 control). */
 QString ServiceUserAgent();

@@ -9,7 +9,7 @@
 #include "browser/ListingRows.h"
 #include "browser/ListingState.h"
 #include "browser/Login.h"
-#include "export/ExtractionFormat.h"
+#include "links/LinkLayouts.h"
 #include "export/LinkResolution.h"
 #include "service/Session.h"
 

@@ -1,6 +1,7 @@
 #include "ExportTestSupport.h"
 
 #include "browser/Login.h"
+#include "links/LinkLayouts.h"
 #include "service/Endpoints.h"
 #include "service/Session.h"
 #include "service/httpxml.h"
