@@ -33,12 +33,26 @@ std::array<ExtractionFile, 3> ExtractionFileSet(const QString& account)
 
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows)
 {
-    QString section = extractionHeaderLine() + file.afterHeader;
-    for (const ExportRow& row : rows) {
-        section += row.name + file.separator + row.sizeText + file.separator + row.pickCode +
-                   file.afterNameLine + row.standardForm + file.afterStandardForm;
-    }
-    return section + CrLf;
+    QString section = ExtractionHeader(file);
+    for (const ExportRow& row : rows)
+        section += ExtractionRowBlock(file, row);
+    return section + ExtractionSectionEnd();
+}
+
+QString ExtractionHeader(const ExtractionFile& file)
+{
+    return extractionHeaderLine() + file.afterHeader;
+}
+
+QString ExtractionRowBlock(const ExtractionFile& file, const ExportRow& row)
+{
+    return row.name + file.separator + row.sizeText + file.separator + row.pickCode +
+           file.afterNameLine + row.standardForm + file.afterStandardForm;
+}
+
+QString ExtractionSectionEnd()
+{
+    return CrLf;
 }
 
 QString HelpPageAddress()

@@ -33,5 +33,11 @@ struct ExportRow
 /** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. */
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows);
 
+/** The parts of a section, for a section written piece by piece: the header block, one row's
+ *  block (its name line and its standard form), and what closes it. */
+QString ExtractionHeader(const ExtractionFile& file);
+QString ExtractionRowBlock(const ExtractionFile& file, const ExportRow& row);
+QString ExtractionSectionEnd();
+
 /** The page that explains the extraction format, named in every section's header line. */
 QString HelpPageAddress();
