@@ -80,40 +80,6 @@ A file name cannot hold \ / : * ? &quot; &lt; &gt; |, control characters or &quo
         <translation>--lang needs zh or en, not &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-</source>
-        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login and logout</source>
-        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login and logout</translation>
-    </message>
-    <message>
         <source>--tour needs a folder for the screenshots</source>
         <translation>--tour needs a folder for the screenshots</translation>
     </message>
@@ -213,6 +179,92 @@ account at the service; done also when it keeps none.</translation>
         <source>&quot;%1&quot; shows how to use it.</source>
         <translation>&quot;%1&quot; shows how to use it.</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+</source>
+        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
+        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</translation>
+    </message>
+    <message>
+        <source>links needs a command: convert</source>
+        <translation>links needs a command: convert</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;links %1&quot;; links has the command convert</source>
+        <translation>unknown command &quot;links %1&quot;; links has the command convert</translation>
+    </message>
+    <message>
+        <source>Usage: %1 links convert [options] FILE...
+</source>
+        <translation>Usage: %1 links convert [options] FILE...
+</translation>
+    </message>
+    <message>
+        <source>Reads link files in order and writes their links as one list. A link file
+is one of the export files, in any of its layouts and with any number of
+sections, or any text with lines SHA1#size#name in it; UTF-8 or GBK.
+A line that looks like a link but is not one is named on standard error
+as FILE:LINE: REASON, and the rest is still read. Exits with 3 when a
+line was refused or a file could not be read, with 1 when none could.</source>
+        <translation>Reads link files in order and writes their links as one list. A link file
+is one of the export files, in any of its layouts and with any number of
+sections, or any text with lines SHA1#size#name in it; UTF-8 or GBK.
+A line that looks like a link but is not one is named on standard error
+as FILE:LINE: REASON, and the rest is still read. Exits with 3 when a
+line was refused or a file could not be read, with 1 when none could.</translation>
+    </message>
+    <message>
+        <source>A link file to read; - reads standard input.</source>
+        <translation>A link file to read; - reads standard input.</translation>
+    </message>
+    <message>
+        <source>--to needs one of %1, not &quot;%2&quot;</source>
+        <translation>--to needs one of %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>links convert needs a FILE to read (- for standard input)</source>
+        <translation>links convert needs a FILE to read (- for standard input)</translation>
+    </message>
+    <message>
+        <source>--out needs a file name</source>
+        <translation>--out needs a file name</translation>
+    </message>
+    <message>
+        <source>--force goes with --out=&lt;file&gt;</source>
+        <translation>--force goes with --out=&lt;file&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -307,6 +359,26 @@ account at the service; done also when it keeps none.</translation>
     <message>
         <source>Show the program&apos;s version.</source>
         <translation>Show the program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>Write &lt;format&gt;: lines, SHA1#size#name each, UTF-8 (default); plain, forum-ie or forum-chrome, one section of the export files&apos; layouts, in GBK; json, one array of objects; csv, UTF-8 with a header line.</source>
+        <translation>Write &lt;format&gt;: lines, SHA1#size#name each, UTF-8 (default); plain, forum-ie or forum-chrome, one section of the export files&apos; layouts, in GBK; json, one array of objects; csv, UTF-8 with a header line.</translation>
+    </message>
+    <message>
+        <source>Keep only the first link of each SHA1 and size.</source>
+        <translation>Keep only the first link of each SHA1 and size.</translation>
+    </message>
+    <message>
+        <source>Write the list into the new file &lt;file&gt; instead of standard output.</source>
+        <translation>Write the list into the new file &lt;file&gt; instead of standard output.</translation>
+    </message>
+    <message>
+        <source>Let --out replace a file that exists.</source>
+        <translation>Let --out replace a file that exists.</translation>
+    </message>
+    <message>
+        <source>Leave out the summary line on standard error.</source>
+        <translation>Leave out the summary line on standard error.</translation>
     </message>
 </context>
 <context>
@@ -608,6 +680,52 @@ Files and folders skipped: %3
     <message>
         <source>the keyring cannot be used (%1)</source>
         <translation>the keyring cannot be used (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkReader</name>
+    <message>
+        <source>含有既非 UTF-8 也非 GB18030 的字节</source>
+        <translation>holds bytes that are neither UTF-8 nor GB18030</translation>
+    </message>
+    <message>
+        <source>没有 SHA1：链接尚未解析</source>
+        <translation>no SHA1: the link was never resolved</translation>
+    </message>
+    <message>
+        <source>SHA1 不是 40 位十六进制数字</source>
+        <translation>the SHA1 is not 40 hexadecimal digits</translation>
+    </message>
+    <message>
+        <source>大小不是字节数</source>
+        <translation>the size is not a number of bytes</translation>
+    </message>
+    <message>
+        <source>文件名为空</source>
+        <translation>the name is empty</translation>
+    </message>
+</context>
+<context>
+    <name>LinksCommand</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --force replaces it</source>
+        <translation>%1 exists already; --force replaces it</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>links read: %1, duplicates dropped: %2, lines refused: %3</source>
+        <translation>links read: %1, duplicates dropped: %2, lines refused: %3</translation>
     </message>
 </context>
 <context>

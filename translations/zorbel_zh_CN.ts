@@ -80,40 +80,6 @@
         <translation>--lang 需要 zh 或 en，而不是 &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-</source>
-        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-      %1 ls [选项] [FOLDER]
-      %1 export [选项] [FOLDER]
-      %1 login|logout --account=&lt;name&gt; [选项]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
-
-不带命令时打开窗口。以下命令无需显示器即可运行：
-  ls      列出目录中的条目，可按需附带 SHA1
-  export  写出目录的三个导出文件，与窗口的目录导出相同
-  login   登录一次，并把会话保存在系统密钥环中
-  logout  删除密钥环为账号保存的内容
-&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login and logout</source>
-        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login 和 logout</translation>
-    </message>
-    <message>
         <source>--tour needs a folder for the screenshots</source>
         <translation>--tour 需要一个保存截图的文件夹</translation>
     </message>
@@ -212,6 +178,91 @@ account at the service; done also when it keeps none.</source>
         <source>&quot;%1&quot; shows how to use it.</source>
         <translation>用法见 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+</source>
+        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+      %1 ls [选项] [FOLDER]
+      %1 export [选项] [FOLDER]
+      %1 login|logout --account=&lt;name&gt; [选项]
+      %1 links convert [选项] FILE...
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
+
+不带命令时打开窗口。以下命令无需显示器即可运行：
+  ls      列出目录中的条目，可按需附带 SHA1
+  export  写出目录的三个导出文件，与窗口的目录导出相同
+  login   登录一次，并把会话保存在系统密钥环中
+  logout  删除密钥环为账号保存的内容
+  links   转换链接文件的布局、合并链接文件、去除重复
+&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
+        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout 和 links</translation>
+    </message>
+    <message>
+        <source>links needs a command: convert</source>
+        <translation>links 需要一个命令：convert</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;links %1&quot;; links has the command convert</source>
+        <translation>未知命令 &quot;links %1&quot;；links 的命令是 convert</translation>
+    </message>
+    <message>
+        <source>Usage: %1 links convert [options] FILE...
+</source>
+        <translation>用法：%1 links convert [选项] FILE...
+</translation>
+    </message>
+    <message>
+        <source>Reads link files in order and writes their links as one list. A link file
+is one of the export files, in any of its layouts and with any number of
+sections, or any text with lines SHA1#size#name in it; UTF-8 or GBK.
+A line that looks like a link but is not one is named on standard error
+as FILE:LINE: REASON, and the rest is still read. Exits with 3 when a
+line was refused or a file could not be read, with 1 when none could.</source>
+        <translation>按顺序读取链接文件，并把其中的链接写成一个列表。链接文件可以是任一
+布局、含任意多节的导出文件，也可以是夹有 SHA1#大小#文件名 行的任何
+文本；UTF-8 或 GBK 编码。看似链接却不是链接的行会以 FILE:LINE: 原因
+的形式写到标准错误，其余内容照常读取。有行被拒绝或有文件无法读取时
+以 3 退出，所有文件都无法读取时以 1 退出。</translation>
+    </message>
+    <message>
+        <source>A link file to read; - reads standard input.</source>
+        <translation>要读取的链接文件；- 表示读取标准输入。</translation>
+    </message>
+    <message>
+        <source>--to needs one of %1, not &quot;%2&quot;</source>
+        <translation>--to 需要 %1 之一，而不是 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>links convert needs a FILE to read (- for standard input)</source>
+        <translation>links convert 需要一个要读取的 FILE（- 表示标准输入）</translation>
+    </message>
+    <message>
+        <source>--out needs a file name</source>
+        <translation>--out 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>--force goes with --out=&lt;file&gt;</source>
+        <translation>--force 需与 --out=&lt;file&gt; 一起使用</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -306,6 +357,26 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>Show the program&apos;s version.</source>
         <translation>显示程序的版本。</translation>
+    </message>
+    <message>
+        <source>Write &lt;format&gt;: lines, SHA1#size#name each, UTF-8 (default); plain, forum-ie or forum-chrome, one section of the export files&apos; layouts, in GBK; json, one array of objects; csv, UTF-8 with a header line.</source>
+        <translation>写出 &lt;format&gt; 格式：lines，每行一个 SHA1#大小#文件名，UTF-8（默认）；plain、forum-ie 或 forum-chrome，导出文件布局中的一节，GBK 编码；json，一个对象数组；csv，带标题行的 UTF-8。</translation>
+    </message>
+    <message>
+        <source>Keep only the first link of each SHA1 and size.</source>
+        <translation>SHA1 与大小都相同的链接只保留第一个。</translation>
+    </message>
+    <message>
+        <source>Write the list into the new file &lt;file&gt; instead of standard output.</source>
+        <translation>把列表写入新文件 &lt;file&gt;，而不是标准输出。</translation>
+    </message>
+    <message>
+        <source>Let --out replace a file that exists.</source>
+        <translation>允许 --out 替换已存在的文件。</translation>
+    </message>
+    <message>
+        <source>Leave out the summary line on standard error.</source>
+        <translation>不在标准错误上写摘要行。</translation>
     </message>
 </context>
 <context>
@@ -607,6 +678,52 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>the keyring cannot be used (%1)</source>
         <translation>无法使用密钥环（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>LinkReader</name>
+    <message>
+        <source>含有既非 UTF-8 也非 GB18030 的字节</source>
+        <translation>含有既非 UTF-8 也非 GB18030 的字节</translation>
+    </message>
+    <message>
+        <source>没有 SHA1：链接尚未解析</source>
+        <translation>没有 SHA1：链接尚未解析</translation>
+    </message>
+    <message>
+        <source>SHA1 不是 40 位十六进制数字</source>
+        <translation>SHA1 不是 40 位十六进制数字</translation>
+    </message>
+    <message>
+        <source>大小不是字节数</source>
+        <translation>大小不是字节数</translation>
+    </message>
+    <message>
+        <source>文件名为空</source>
+        <translation>文件名为空</translation>
+    </message>
+</context>
+<context>
+    <name>LinksCommand</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>标准输出</translation>
+    </message>
+    <message>
+        <source>%1 exists already; --force replaces it</source>
+        <translation>%1 已存在；加 --force 可替换它</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>links read: %1, duplicates dropped: %2, lines refused: %3</source>
+        <translation>读取链接：%1，去除重复：%2，拒绝的行：%3</translation>
     </message>
 </context>
 <context>

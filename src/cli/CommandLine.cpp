@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString ProgramName = QStringLiteral("zorbel-extract");
-
 // The service is reached over HTTP or HTTPS at a host and an optional port.
 bool isServiceBase(const QString& text)
 {
@@ -85,11 +83,12 @@ struct SubcommandName
     const char* name;
 };
 
-constexpr std::array<SubcommandName, 4> SubcommandNames{{
+constexpr std::array<SubcommandName, 5> SubcommandNames{{
     {Subcommand::List, "ls"},
     {Subcommand::Export, "export"},
     {Subcommand::Login, "login"},
     {Subcommand::Logout, "logout"},
+    {Subcommand::LinksConvert, "links"},
 }};
 
 QString subcommandName(Subcommand command)
@@ -192,10 +191,12 @@ CommandLine::CommandLine(const QStringList& arguments)
     const auto named =
         std::find_if(SubcommandNames.begin(), SubcommandNames.end(),
                      [&first](const SubcommandName& entry) { return first == entry.name; });
-    if (named != SubcommandNames.end())
-        readSubcommandOptions(named->command, arguments);
-    else
+    if (named == SubcommandNames.end())
         readWindowOptions(arguments);
+    else if (named->command == Subcommand::LinksConvert)
+        readLinksOptions(arguments);
+    else
+        readSubcommandOptions(named->command, arguments);
 }
 
 CommandLine::~CommandLine() = default;
@@ -286,7 +287,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
     m_usage = tr("Usage: %1 [--service=<url>] [--ca-file=<path>] [--tour=<dir>] [--lang=zh|en]\n"
                  "       %1 ls [options] [FOLDER]\n"
                  "       %1 export [options] [FOLDER]\n"
-                 "       %1 login|logout --account=<name> [options]\n")
+                 "       %1 login|logout --account=<name> [options]\n"
+                 "       %1 links convert [options] FILE...\n")
                   .arg(ProgramName);
     parser.setApplicationDescription(
         tr("Browse a Zorbel cloud drive and export its files in the standard extraction "
@@ -297,6 +299,7 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
            "does\n"
            "  login   sign in once and keep the session in the OS keyring\n"
            "  logout  remove what the keyring keeps for an account\n"
+           "  links   convert link files between layouts, merge them, drop duplicates\n"
            "\"%1 <command> --help\" shows a command's options.")
             .arg(ProgramName));
     for (const OptionText& option :
@@ -309,8 +312,9 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
         return;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(tr("unknown command \"%1\"; the commands are ls, export, login and logout")
-                        .arg(parser.positionalArguments().first()));
+        return fail(
+            tr("unknown command \"%1\"; the commands are ls, export, login, logout and links")
+                .arg(parser.positionalArguments().first()));
     if (const QString error = readServiceOptions(parser, ServiceOption, CaFileOption,
                                                  m_window.serviceBase, m_window.caFile);
         !error.isEmpty())

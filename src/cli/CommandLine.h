@@ -2,6 +2,7 @@
 
 #include "browser/ListingQuery.h"
 #include "export/ExportFilter.h"
+#include "links/LinkWriter.h"
 #include "platform/HttpTransport.h"
 
 #include <QCommandLineParser>
@@ -20,16 +21,29 @@ struct WindowOptions
 
 enum class Subcommand
 {
-    List,   // ls
-    Export, // export
-    Login,  // login: sign in once and keep the session in the keyring
-    Logout, // logout: remove what the keyring keeps for the account
+    List,         // ls
+    Export,       // export
+    Login,        // login: sign in once and keep the session in the keyring
+    Logout,       // logout: remove what the keyring keeps for the account
+    LinksConvert, // links convert: read link files, write their links as one list
 };
 
 enum class OutputFormat
 {
     Tsv,
     Json,
+};
+
+/** What `links convert` is run with. */
+struct LinksOptions
+{
+    QStringList files; // in the order given; "-": standard input
+    LinkFormat format = LinkFormat::Lines;
+    bool dedupe = false; // keep the first link of each SHA1 and size
+    QString outFile;     // empty: standard output
+    bool force = false;  // the out file may replace one that exists
+
+    friend bool operator==(const LinksOptions&, const LinksOptions&) = default;
 };
 
 /** What a subcommand is run with, every value checked. */
@@ -52,9 +66,13 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
+    LinksOptions links;        // links convert only
 
     friend bool operator==(const SubcommandOptions&, const SubcommandOptions&) = default;
 };
+
+/** The program's name as its command line shows it. */
+inline const QString ProgramName = QStringLiteral("zorbel-extract");
 
 /** The environment variables that give defaults for --account and --service. */
 inline constexpr char AccountVariable[] = "ZORBEL_ACCOUNT";
@@ -101,6 +119,7 @@ private:
     bool readFilter();
     void readAccountCommandOptions(Subcommand command, const QStringList& arguments);
     bool readAccountAndService(Subcommand command);
+    void readLinksOptions(const QStringList& arguments); // in CommandLineLinks.cpp
     void fail(const QString& error);
     void addOption(const QCommandLineOption& option);
     QString parseError(const QStringList& arguments) const;

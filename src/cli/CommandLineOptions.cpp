@@ -171,6 +171,39 @@ const OptionText MaxDepthOption{
             "With --recursive, descend at most <n> folders below FOLDER (0: FOLDER alone).");
     },
     QStringLiteral("n")};
+const OptionText ToOption{
+    {QStringLiteral("to")},
+    [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Write <format>: lines, SHA1#size#name each, UTF-8 (default); plain, forum-ie or "
+            "forum-chrome, one section of the export files' layouts, in GBK; json, one array of "
+            "objects; csv, UTF-8 with a header line.");
+    },
+    QStringLiteral("format"),
+    QStringLiteral("lines")};
+const OptionText DedupeOption{{QStringLiteral("dedupe")}, [] {
+                                  return QCoreApplication::translate(
+                                      "CommandLineOptions",
+                                      "Keep only the first link of each SHA1 and size.");
+                              }};
+const OptionText OutFileOption{
+    {QStringLiteral("out")},
+    [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Write the list into the new file <file> instead of standard output.");
+    },
+    QStringLiteral("file")};
+const OptionText ForceOption{{QStringLiteral("force")}, [] {
+                                 return QCoreApplication::translate(
+                                     "CommandLineOptions", "Let --out replace a file that exists.");
+                             }};
+const OptionText SummaryQuietOption{{QStringLiteral("quiet")}, [] {
+                                        return QCoreApplication::translate(
+                                            "CommandLineOptions",
+                                            "Leave out the summary line on standard error.");
+                                    }};
 const OptionText TourOption{
     {QStringLiteral("tour")},
     [] {

@@ -3,6 +3,7 @@
 #include "AccountCommands.h"
 #include "FolderLocation.h"
 #include "Interrupt.h"
+#include "LinksCommand.h"
 #include "ListingOutput.h"
 #include "OutFolder.h"
 #include "ProgressLine.h"
@@ -195,6 +196,9 @@ int ReportProblem(const QString& problem, int exitCode)
 
 int RunSubcommand(const SubcommandOptions& options)
 {
+    // It reaches no service, and Ctrl+C may end it as it ends any filter.
+    if (options.command == Subcommand::LinksConvert)
+        return RunLinksConvert(options);
     CatchInterrupt();
     // Messages the window shows in a box are said in the command line's voice.
     const VoiceDesktop desktop;

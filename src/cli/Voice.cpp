@@ -37,6 +37,11 @@ void Say(const QString& message)
     QTextStream(stderr) << InVoice(message) << Qt::endl;
 }
 
+void SayUnchanged(const QString& line)
+{
+    QTextStream(stderr) << Speaker << line << Qt::endl;
+}
+
 void Ask(const QString& prompt)
 {
     QTextStream(stderr) << InVoice(prompt) << Qt::flush;

@@ -13,6 +13,9 @@
 QString InVoice(const QString& message);
 /** Says `message` in the voice on standard error, ending the line. */
 void Say(const QString& message);
+/** Says the one line `line` on standard error after the program's name, its first word as it
+ *  is: a line that begins with a file name keeps the name's case. */
+void SayUnchanged(const QString& line);
 /** Asks on standard error, in the voice, leaving the cursor after `prompt`. */
 void Ask(const QString& prompt);
 

@@ -32,7 +32,10 @@ void PrintTo(const SubcommandOptions& options, std::ostream* out)
          << ", include " << globs(filter.includes) << ", exclude " << globs(filter.excludes)
          << ", min-size " << number(filter.minSize) << ", max-size " << number(filter.maxSize)
          << ", max-depth " << number(filter.maxDepth) << ", keep-going " << options.keepGoing
-         << ", refresh " << options.refresh << ", save-password " << options.savePassword << '}';
+         << ", refresh " << options.refresh << ", save-password " << options.savePassword
+         << ", links {files " << options.links.files.join(u' ').toStdString() << ", to "
+         << int(options.links.format) << ", dedupe " << options.links.dedupe << ", out "
+         << text(options.links.outFile) << ", force " << options.links.force << "}}";
 }
 
 namespace {
@@ -174,8 +177,21 @@ INSTANTIATE_TEST_SUITE_P(
                      o.savePassword = true;
                      o.serviceBase = "http://127.0.0.1:9";
                  })},
-        SubcommandCase{
-            "Logout", {"logout", "--account=张三"}, options(Subcommand::Logout, "张三")}),
+        SubcommandCase{"Logout", {"logout", "--account=张三"}, options(Subcommand::Logout, "张三")},
+        SubcommandCase{"LinksConvertDefaults",
+                       {"links", "convert", "a.txt"},
+                       with(options(Subcommand::LinksConvert, ""),
+                            [](SubcommandOptions& o) { o.links.files = {"a.txt"}; })},
+        SubcommandCase{"LinksConvertEverything",
+                       {"links", "convert", "--to=forum-chrome", "甲.txt", "--dedupe", "-",
+                        "--out=all.txt", "--force", "--quiet", "--lang=zh"},
+                       with(options(Subcommand::LinksConvert, ""),
+                            [](SubcommandOptions& o) {
+                                o.links.files = {"甲.txt", "-"};
+                                o.links.format = LinkFormat::ForumChrome;
+                                o.links.dedupe = o.links.force = o.quiet = true;
+                                o.links.outFile = "all.txt";
+                            })}),
     CaseName());
 
 // A rate must be a positive number: anything else is a usage error naming the value.
@@ -258,6 +274,28 @@ INSTANTIATE_TEST_SUITE_P(
         UsageErrorCase{"TwoFolders", {"ls", "--account=demo", "/a", "/b"}, "one FOLDER at most"},
         UsageErrorCase{
             "BadFolderId", {"ls", "--account=demo", "cid:12a"}, "\"cid:12a\" is no folder id"}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, UsageErrorTest,
+    ::testing::Values(
+        UsageErrorCase{"NoLinksCommand", {"links"}, "links needs a command: convert"},
+        UsageErrorCase{"UnknownLinksCommand",
+                       {"links", "merge", "a.txt"},
+                       "unknown command \"links merge\"; links has the command convert"},
+        UsageErrorCase{"NoFile",
+                       {"links", "convert", "--dedupe"},
+                       "links convert needs a FILE to read (- for standard input)"},
+        UsageErrorCase{"UnknownFormat",
+                       {"links", "convert", "--to=xml", "a.txt"},
+                       "--to needs one of lines, plain, forum-ie, forum-chrome, json, csv, not "
+                       "\"xml\""},
+        UsageErrorCase{"ForceWithoutOut",
+                       {"links", "convert", "--force", "a.txt"},
+                       "--force goes with --out=<file>"},
+        UsageErrorCase{"OptionOfTheServiceCommands",
+                       {"links", "convert", "--account=a", "a.txt"},
+                       "unknown option --account"}),
     CaseName());
 
 INSTANTIATE_TEST_SUITE_P(

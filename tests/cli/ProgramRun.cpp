@@ -11,13 +11,15 @@ QProcessEnvironment ProgramEnvironment(const std::optional<QString>& password)
 }
 
 void StartProgram(QProcess& process, const QStringList& arguments,
-                  const QProcessEnvironment& environment, const QString& workingFolder)
+                  const QProcessEnvironment& environment, const QString& workingFolder,
+                  const QByteArray& input)
 {
     process.setProcessEnvironment(environment);
     if (!workingFolder.isEmpty())
         process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(ZORBEL_EXTRACT_PROGRAM), arguments);
     process.waitForStarted();
+    process.write(input);
     process.closeWriteChannel();
 }
 
@@ -35,9 +37,9 @@ ProgramRun EndOf(QProcess& process)
 }
 
 ProgramRun RunProgram(const QStringList& arguments, const std::optional<QString>& password,
-                      const QString& workingFolder)
+                      const QString& workingFolder, const QByteArray& input)
 {
     QProcess process;
-    StartProgram(process, arguments, ProgramEnvironment(password), workingFolder);
+    StartProgram(process, arguments, ProgramEnvironment(password), workingFolder, input);
     return EndOf(process);
 }

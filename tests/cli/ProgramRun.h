@@ -19,13 +19,14 @@ struct ProgramRun
 QProcessEnvironment ProgramEnvironment(const std::optional<QString>& password);
 
 /** Starts zorbel-extract with `arguments` and `environment`, in `workingFolder` (empty: the
- *  test's own); standard input is an empty pipe, never a terminal. */
+ *  test's own); standard input is a pipe that gives `input` and ends, never a terminal. */
 void StartProgram(QProcess& process, const QStringList& arguments,
-                  const QProcessEnvironment& environment, const QString& workingFolder = {});
+                  const QProcessEnvironment& environment, const QString& workingFolder = {},
+                  const QByteArray& input = {});
 
 /** Runs zorbel-extract to its end (at most a minute). */
 ProgramRun RunProgram(const QStringList& arguments, const std::optional<QString>& password,
-                      const QString& workingFolder = {});
+                      const QString& workingFolder = {}, const QByteArray& input = {});
 
 /** The end of a process started with StartProgram. */
 ProgramRun EndOf(QProcess& process);
