@@ -28,12 +28,12 @@ public:
     {
         ++read;
         if (m_dedupe) {
-            const LinkKey key = KeyOf(link);
-            if (m_seen.contains(key)) {
+            const qsizetype seen = m_seen.size();
+            m_seen.insert(KeyOf(link));
+            if (m_seen.size() == seen) {
                 ++dropped;
                 return;
             }
-            m_seen.insert(key);
         }
         m_writer.write(link);
     }

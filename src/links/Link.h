@@ -24,13 +24,13 @@ QString StandardForm(const Link& link);
 /** What makes two links name the same file: SHA1 and size (a shared file is often renamed). */
 struct LinkKey
 {
+    qint64 size = 0; // first: keys that differ mostly differ in size, the cheaper comparison
     Sha1 sha1;
-    qint64 size = 0;
 
     friend bool operator==(const LinkKey&, const LinkKey&) = default;
     friend std::size_t qHash(const LinkKey& key, std::size_t seed = 0) noexcept
     {
-        return qHashMulti(seed, key.sha1, key.size);
+        return qHashMulti(seed, key.size, key.sha1);
     }
 };
 

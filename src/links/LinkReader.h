@@ -44,6 +44,7 @@ struct LinkReading
 /** ReadLinks into lists. */
 LinkReading ReadLinkBytes(QByteArrayView content, const QString& source);
 
-/** Reads the file `path` ("-": standard input) whole, then its links into `sink`. False, with
- *  the reason in `error`, when it cannot be read; then `sink` has received nothing. */
+/** Reads the links of the file `path` into `sink`, a piece at a time (standard input, "-",
+ *  whole). False, with the reason in `error`, when it cannot be opened or read; the links read
+ *  before a failed read have gone to `sink`. */
 bool ReadLinkFile(const QString& path, LinkSink& sink, QString& error);

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringBuilder>
 #include <array>
 
 namespace {
@@ -110,7 +111,7 @@ void LinkWriter::write(const Link& link)
         m_pending += link.sha1.toHex() + u',' + QString::number(link.size) + u',' +
                      csvField(link.name) + u',' + csvField(link.pickCode) + QStringLiteral("\r\n");
     } else {
-        m_pending += StandardForm(link) + u'\n';
+        m_pending += StandardForm(link) % u'\n';
     }
     m_empty = false;
     if (m_pending.size() >= PieceSize)

@@ -2,14 +2,14 @@
 
 #include "text/HexDigits.h"
 
-std::optional<Sha1> Sha1::fromHex(QStringView hex)
+std::optional<Sha1> Sha1::fromHex(QByteArrayView hex)
 {
     Sha1 sha1;
     if (hex.size() != qsizetype(sha1.m_bytes.size() * 2))
         return std::nullopt;
     for (std::size_t i = 0; i < sha1.m_bytes.size(); ++i) {
-        const int high = HexDigitValue(hex[qsizetype(2 * i)].unicode());
-        const int low = HexDigitValue(hex[qsizetype(2 * i + 1)].unicode());
+        const int high = HexDigitValue(uchar(hex[qsizetype(2 * i)]));
+        const int low = HexDigitValue(uchar(hex[qsizetype(2 * i + 1)]));
         if (high < 0 || low < 0)
             return std::nullopt;
         sha1.m_bytes[i] = quint8(high << 4 | low);

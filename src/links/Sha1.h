@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHashFunctions>
 #include <QString>
-#include <QStringView>
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
@@ -14,7 +14,7 @@ class Sha1
 {
 public:
     /** The digest `hex` spells; nothing unless it is exactly 40 hexadecimal digits. */
-    static std::optional<Sha1> fromHex(QStringView hex);
+    static std::optional<Sha1> fromHex(QByteArrayView hex);
 
     /** The 40 upper-case hexadecimal digits. */
     QString toHex() const;

@@ -156,28 +156,85 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1|" + Undecodable}}),
     CaseName());
 
+// Collects what a file gave as "line|standard form|pick code" and "line|reason".
+struct TextSink final : LinkSink
+{
+    void take(Link link) override
+    {
+        lines.append(
+            QStringLiteral("%1|%2|%3").arg(link.line).arg(StandardForm(link), link.pickCode));
+    }
+    void refuse(RefusedLine line) override
+    {
+        lines.append(QStringLiteral("%1|%2").arg(line.line).arg(line.reason));
+    }
+    QStringList lines;
+};
+
+QStringList fromBytes(const QByteArray& content)
+{
+    TextSink sink;
+    ReadLinks(content, QStringLiteral("links.txt"), sink);
+    return sink.lines;
+}
+
+QStringList fromFile(const QByteArray& content)
+{
+    QFile file(QStringLiteral("links.txt"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    TextSink sink;
+    QString error;
+    EXPECT_TRUE(ReadLinkFile(QStringLiteral("links.txt"), sink, error)) << error.toStdString();
+    return sink.lines;
+}
+
 TEST(LinkFileTest, ReadsAFileAndNamesOneThatCannotBeRead)
 {
     const WorkingFolder folder;
-    QFile file(QStringLiteral("links.txt"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(gbk(Sha1Text + "#1#甲\r\n"));
-    file.close();
-
-    struct Sink final : LinkSink
-    {
-        void take(Link link) override { links.append(StandardForm(link)); }
-        void refuse(RefusedLine) override { ADD_FAILURE() << "nothing to refuse"; }
-        QStringList links;
-    } sink;
+    EXPECT_EQ(fromFile(gbk(Sha1Text + "#1#甲\r\n")), QStringList{"1|" + Sha1Text + "#1#甲|"});
+    TextSink sink;
     QString error;
-    EXPECT_TRUE(ReadLinkFile(QStringLiteral("links.txt"), sink, error));
-    EXPECT_EQ(sink.links, QStringList{Sha1Text + "#1#甲"});
     for (const char* unreadable : {"missing.txt", "."}) {
         EXPECT_FALSE(ReadLinkFile(QString::fromUtf8(unreadable), sink, error)) << unreadable;
         EXPECT_FALSE(error.isEmpty()) << unreadable;
     }
-    EXPECT_EQ(sink.links.size(), 1);
+    EXPECT_TRUE(sink.lines.isEmpty());
+}
+
+// A file is read a piece at a time (a mebibyte): lines and line ends across the pieces' seams,
+// and a byte that is not UTF-8 long after the first piece, give what the whole content gives.
+TEST(LinkFileTest, AFileReadInPiecesGivesWhatItsWholeContentGives)
+{
+    const WorkingFolder folder;
+    const qsizetype piece = 1 << 20;
+    const QByteArray link = utf8(Sha1Text + "#7#名 #1.txt");
+    const QByteArray nameLine = utf8("名 #1.txt    7B    pc7");
+    for (qsizetype seam = -3; seam <= 2; ++seam) {
+        // A link, filler lines, then a name line and a link whose CR LF lies around the first
+        // seam.
+        QByteArray content = "\xEF\xBB\xBF" + link + "\r\n";
+        while (content.size() < piece - 200)
+            content += "filler line of prose\r\n";
+        content +=
+            QByteArray(piece + seam - content.size() - nameLine.size() - link.size() - 4, 'x') +
+            "\r\n" + nameLine + "\r\n" + link;
+        ASSERT_EQ(content.size(), piece + seam);
+        content += "\r\n" + link + "\r" + link + "\n";
+        const QStringList utf8Lines = fromBytes(content);
+        EXPECT_EQ(fromFile(content), utf8Lines) << seam;
+        ASSERT_EQ(utf8Lines.size(), 4) << seam;
+        EXPECT_EQ(utf8Lines[0], "1|" + Sha1Text + "#7#名 #1.txt|");
+        EXPECT_TRUE(utf8Lines[1].endsWith("#7#名 #1.txt|pc7")) << utf8Lines[1].toStdString();
+        // GBK after the first piece: the whole file is GB18030, where the UTF-8 names are not.
+        const QByteArray mixed = content + gbk("说明\n" + Sha1Text + "#8#乙");
+        const QStringList gbkLines = fromBytes(mixed);
+        EXPECT_EQ(fromFile(mixed), gbkLines) << seam;
+        ASSERT_EQ(gbkLines.size(), 5) << seam;
+        EXPECT_EQ(gbkLines[1].section(u'|', 1), Undecodable);
+        EXPECT_TRUE(gbkLines[4].endsWith("#8#乙|")) << gbkLines[4].toStdString();
+    }
 }
 
 } // namespace

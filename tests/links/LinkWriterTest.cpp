@@ -13,7 +13,7 @@ namespace {
 
 Link link(const char* sha1, qint64 size, const QString& name, const QString& pickCode = {})
 {
-    return {*Sha1::fromHex(QString::fromLatin1(sha1)), size, name, pickCode, {}, 0};
+    return {*Sha1::fromHex(sha1), size, name, pickCode, {}, 0};
 }
 
 const QList<Link> Links{
