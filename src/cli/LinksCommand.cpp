@@ -96,7 +96,7 @@ int RunLinksConvert(const SubcommandOptions& options)
         }
     }
     // Nothing is written then: the list's beginning is still in the writer.
-    if (unreadable == links.files.size())
+    if (unreadable == links.files.size() && sink.read + sink.refused == 0)
         return FailedExitCode;
     const bool written = writer.finish() && (toFile ? saveFile.commit() : standardOutput.flush());
     if (!written)

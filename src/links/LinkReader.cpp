@@ -35,9 +35,11 @@ QByteArrayView trimBlanks(QByteArrayView line, QByteArrayView ideographicSpace)
 
 QString withoutTrailingBlanks(QString text)
 {
+    const auto isBlank = [](QChar c) {
+        return c == u'\u3000' || (c.unicode() < 0x80 && isAsciiBlank(char(c.unicode())));
+    };
     qsizetype end = text.size();
-    while (end > 0 && (text[end - 1] == u'\u3000' || (text[end - 1].unicode() < 0x80 &&
-                                                      isAsciiBlank(char(text[end - 1].unicode())))))
+    while (end > 0 && isBlank(text[end - 1]))
         --end;
     text.truncate(end);
     return text;
@@ -86,11 +88,11 @@ public:
     {
     }
 
-    bool read(QByteArrayView line, qint64 number)
+    void read(QByteArrayView line, qint64 number)
     {
         const QByteArrayView text = trimBlanks(line, m_text.ideographicSpace());
         if (text.isEmpty())
-            return true;
+            return;
         const qsizetype firstHash = text.indexOf('#');
         // "head#size#name": the name is the rest of the line, "#" and all.
         const QByteArrayView head = text.first(std::max<qsizetype>(firstHash, 0));
@@ -109,7 +111,7 @@ public:
             // Kept, not pointed at: a file is read a piece at a time.
             m_nameLine.resize(0);
             m_nameLine.append(line);
-            return true;
+            return;
         }
         bool isNumber = false;
         const qint64 bytes = isDigits(size) ? size.toLongLong(&isNumber) : 0;
@@ -128,7 +130,15 @@ public:
         else
             m_sink.take({*sha1, bytes, name, pickCodeOf(nameBytes), m_source, number});
         m_nameLine.resize(0);
-        return true;
+    }
+
+    /** Takes every line into read(). */
+    LineTaker taker()
+    {
+        return [this](QByteArrayView line, qint64 number) {
+            read(line, number);
+            return true;
+        };
     }
 
 private:
@@ -164,9 +174,7 @@ public:
 void ReadLinks(QByteArrayView content, const QString& source, LinkSink& sink)
 {
     LinkLineReader reader(content.isValidUtf8(), source, sink);
-    ForEachLine(content, [&reader](QByteArrayView line, qint64 number) {
-        return reader.read(line, number);
-    });
+    ForEachLine(content, reader.taker());
 }
 
 LinkReading ReadLinkBytes(QByteArrayView content, const QString& source)
@@ -199,9 +207,7 @@ bool ReadLinkFile(const QString& path, LinkSink& sink, QString& error)
     bool read = file.open(QIODevice::ReadOnly) && ForEachLine(file, checkUtf8) && file.seek(0);
     if (read) {
         LinkLineReader reader(utf8, path, sink);
-        read = ForEachLine(file, [&reader](QByteArrayView line, qint64 number) {
-            return reader.read(line, number);
-        });
+        read = ForEachLine(file, reader.taker());
     }
     if (!read)
         error = file.errorString();

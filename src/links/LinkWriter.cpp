@@ -132,7 +132,7 @@ bool LinkWriter::finish()
 void LinkWriter::flush()
 {
     const QByteArray bytes = m_layout ? EncodeGbkText(m_pending) : m_pending.toUtf8();
-    m_pending.clear();
+    m_pending.resize(0);
     if (!m_failed && m_device.write(bytes) != bytes.size())
         m_failed = true;
 }
