@@ -9,8 +9,8 @@
 #include "browser/ListingRows.h"
 #include "browser/ListingState.h"
 #include "browser/Login.h"
-#include "links/LinkLayouts.h"
 #include "export/LinkResolution.h"
+#include "links/LinkLayouts.h"
 #include "service/Session.h"
 
 #include <QApplication>
