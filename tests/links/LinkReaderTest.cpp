@@ -30,6 +30,17 @@ QByteArray gbk(const QString& text)
     return EncodeGbkText(text);
 }
 
+// A link as "line|standard form|pick code", a refused line as "line|reason".
+QString described(const Link& link)
+{
+    return QStringLiteral("%1|%2|%3").arg(link.line).arg(StandardForm(link), link.pickCode);
+}
+
+QString described(const RefusedLine& line)
+{
+    return QStringLiteral("%1|%2").arg(line.line).arg(line.reason);
+}
+
 struct ReadCase
 {
     const char* name;
@@ -48,13 +59,12 @@ TEST_P(LinkReaderTest, ReadsEveryLinkAndRefusesWhatOnlyLooksLikeOne)
     QStringList links;
     for (const Link& link : reading.links) {
         EXPECT_EQ(link.source, "in.txt");
-        links.append(
-            QStringLiteral("%1|%2|%3").arg(link.line).arg(StandardForm(link), link.pickCode));
+        links.append(described(link));
     }
     QStringList refused;
     for (const RefusedLine& line : reading.refused) {
         EXPECT_EQ(line.source, "in.txt");
-        refused.append(QStringLiteral("%1|%2").arg(line.line).arg(line.reason));
+        refused.append(described(line));
     }
     EXPECT_EQ(links, GetParam().links);
     EXPECT_EQ(refused, GetParam().refused);
@@ -156,18 +166,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"1|" + Undecodable}}),
     CaseName());
 
-// Collects what a file gave as "line|standard form|pick code" and "line|reason".
+// Collects what a file gave, described, in file order.
 struct TextSink final : LinkSink
 {
-    void take(Link link) override
-    {
-        lines.append(
-            QStringLiteral("%1|%2|%3").arg(link.line).arg(StandardForm(link), link.pickCode));
-    }
-    void refuse(RefusedLine line) override
-    {
-        lines.append(QStringLiteral("%1|%2").arg(line.line).arg(line.reason));
-    }
+    void take(Link link) override { lines.append(described(link)); }
+    void refuse(RefusedLine line) override { lines.append(described(line)); }
     QStringList lines;
 };
 
