@@ -18,5 +18,5 @@ int ReportProblem(const QString& problem, int exitCode = FailedExitCode);
  * a missing folder, a write failed, an account that cannot name files), 2 no password, 3 done with
  * --keep-going but something left out (each named on standard error), 130 stopped by Ctrl+C, which
  * writes nothing and says so. An export ends with one line naming the rows written and the files'
- * folder, unless quiet. */
+ * folder, unless quiet. `links convert` is RunLinksConvert's (LinksCommand.h). */
 int RunSubcommand(const SubcommandOptions& options);

@@ -10,15 +10,17 @@
 #include <functional>
 #include <optional>
 
-/** The forms a list of links is written in. */
+/** The forms a list of links is written in. Plain, ForumIe and ForumChrome are the export's
+ *  three layouts: one section, byte for byte as the export writes it (GBK, with GB18030 for what
+ *  GBK lacks). */
 enum class LinkFormat
 {
-    Lines,       // "SHA1#size#name" and LF each, UTF-8
-    Plain,       // the export's three layouts, one section, byte for byte as the export writes
-    ForumIe,     // them: GBK, with GB18030 for what GBK lacks
-    ForumChrome, //
-    Json,        // an array of objects: sha1, size, name, and pick_code when known; UTF-8
-    Csv,         // UTF-8 with a byte-order mark, header sha1,size,name,pick_code, RFC 4180
+    Lines, // "SHA1#size#name" and LF each, UTF-8
+    Plain,
+    ForumIe,
+    ForumChrome,
+    Json, // an array of objects: sha1, size, name, and pick_code when known; UTF-8
+    Csv,  // UTF-8 with a byte-order mark, header sha1,size,name,pick_code, RFC 4180
 };
 
 /** The format `name` names: lines, plain, forum-ie, forum-chrome, json or csv. */
