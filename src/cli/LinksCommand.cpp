@@ -41,7 +41,9 @@ public:
     void refuse(RefusedLine line) override
     {
         ++refused;
-        SayUnchanged(QStringLiteral("%1:%2: %3").arg(line.source).arg(line.line).arg(line.reason));
+        // One arg() for all three, so a "%1" in a file name stays as it is.
+        SayUnchanged(
+            QStringLiteral("%1:%2: %3").arg(line.source, QString::number(line.line), line.reason));
     }
 
     qint64 read = 0;

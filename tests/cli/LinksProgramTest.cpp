@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         write(QStringLiteral("section.txt"), ExportSection);
-        write(QStringLiteral("lines.txt"), BareLines);
+        write(QStringLiteral("Lines %2.txt"), BareLines);
     }
 
     void write(const QString& name, const QByteArray& bytes)
@@ -77,23 +77,23 @@ QStringList jsonLinks(const QByteArray& json)
     return links;
 }
 
-// Every file in order into one list; a refused line is named with its file and line, the rest
-// is written, and the run ends with 3.
+// Every file in order into one list; a refused line is named with its file, as given, and line;
+// the rest is written, and the run ends with 3.
 TEST_F(LinksProgramTest, ReadsEveryFileInOrderAndNamesRefusedLines)
 {
-    const ProgramRun run = convert({"--to=json", "section.txt", "lines.txt"});
+    const ProgramRun run = convert({"--to=json", "section.txt", "Lines %2.txt"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(jsonLinks(run.out),
               (QStringList{ShaA + "#1536#电影 #1.mkv|abc123", ShaB + "#7#b%20.txt|p2",
                            ShaC + "#9#😀.txt|", ShaA + "#1536#renamed.mkv|"}));
     EXPECT_EQ(QString::fromUtf8(run.err),
-              "zorbel-extract: lines.txt:3: the size is not a number of bytes\n"
+              "zorbel-extract: Lines %2.txt:3: the size is not a number of bytes\n"
               "zorbel-extract: links read: 4, duplicates dropped: 0, lines refused: 1\n");
 }
 
 TEST_F(LinksProgramTest, DedupeKeepsTheFirstOfEachSha1AndSize)
 {
-    const ProgramRun run = convert({"--dedupe", "--to=json", "lines.txt", "section.txt"});
+    const ProgramRun run = convert({"--dedupe", "--to=json", "Lines %2.txt", "section.txt"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(jsonLinks(run.out), (QStringList{ShaC + "#9#😀.txt|", ShaA + "#1536#renamed.mkv|",
                                                ShaB + "#7#b%20.txt|p2"}));
@@ -158,13 +158,13 @@ TEST_F(LinksProgramTest, OutNeverReplacesAFileUnlessForced)
     const QByteArray first = fileBytes(QStringLiteral("list.txt"));
     EXPECT_TRUE(first.startsWith((ShaA + "#1536#").toLatin1()));
 
-    run = convert({"--out=list.txt", "--to=csv", "lines.txt"});
+    run = convert({"--out=list.txt", "--to=csv", "Lines %2.txt"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("list.txt exists already; --force replaces it"))
         << run.err.toStdString();
     EXPECT_EQ(fileBytes(QStringLiteral("list.txt")), first);
 
-    run = convert({"--out=list.txt", "--to=csv", "--force", "lines.txt"});
+    run = convert({"--out=list.txt", "--to=csv", "--force", "Lines %2.txt"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(fileBytes(QStringLiteral("list.txt")).startsWith("\xEF\xBB\xBFsha1,"));
 }
