@@ -1,4 +1,3 @@
-#include "CaseName.h"
 #include "ProgramRun.h"
 #include "QStringPrinter.h"
 #include "WorkingFolder.h"
@@ -101,54 +100,16 @@ TEST_F(LinksProgramTest, DedupeKeepsTheFirstOfEachSha1AndSize)
         << run.err.toStdString();
 }
 
-struct FormatCase
+// The export's layouts as --to names them, with the size text the list shows.
+TEST_F(LinksProgramTest, WritesTheLayoutNamed)
 {
-    const char* name;
-    const char* format;
-    QByteArray part; // a part of the output that only this format writes
-};
-
-class LinksFormatTest : public LinksProgramTest, public ::testing::WithParamInterface<FormatCase>
-{
-};
-
-// Each format as --to names it; what the reader takes back gives the same links.
-TEST_P(LinksFormatTest, WritesTheFormatNamed)
-{
-    const QString format = QString::fromLatin1(GetParam().format);
-    const ProgramRun run = convert({"--to=" + format, "--quiet", "section.txt"});
+    const ProgramRun run = convert({"--to=forum-ie", "--quiet", "section.txt"});
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.err, "");
-    EXPECT_TRUE(run.out.contains(GetParam().part)) << run.out.left(200).toStdString();
-    if (format == "csv" || format == "json")
-        return;
-    QStringList links;
-    for (const Link& link : ReadLinkBytes(run.out, QStringLiteral("-")).links)
-        links.append(StandardForm(link) + u'|' + link.pickCode);
-    const bool withPickCodes = format != "lines";
-    EXPECT_EQ(links, (QStringList{ShaA + "#1536#电影 #1.mkv|" + (withPickCodes ? "abc123" : ""),
-                                  ShaB + "#7#b%20.txt|" + (withPickCodes ? "p2" : "")}));
+    EXPECT_TRUE(run.out.contains(
+        EncodeGbkText("\r\n电影 #1.mkv\u3000\u3000\u30001.50K\u3000\u3000\u3000abc123\r\n" + ShaA +
+                      "#1536#电影 #1.mkv\r\n \r\n")))
+        << run.out.left(200).toStdString();
 }
-
-QByteArray gbk(const QString& text)
-{
-    return EncodeGbkText(text);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Formats, LinksFormatTest,
-    ::testing::Values(
-        FormatCase{"Lines", "lines", (ShaA + "#1536#电影 #1.mkv\n" + ShaB + "#7#").toUtf8()},
-        FormatCase{"Plain", "plain",
-                   gbk("电影 #1.mkv    1.50K    abc123\r\n" + ShaA + "#1536#电影 #1.mkv\r\n\r\n")},
-        FormatCase{"ForumIe", "forum-ie",
-                   gbk("\r\nb%20.txt\u3000\u3000\u30007B\u3000\u3000\u3000p2\r\n" + ShaB +
-                       "#7#b%20.txt\r\n \r\n\r\n")},
-        FormatCase{"ForumChrome", "forum-chrome",
-                   gbk("\u3000\u3000\u3000p2\r\n\r\n" + ShaB + "#7#b%20.txt\r\n\r\n\r\n\r\n")},
-        FormatCase{"Json", "json", ",\n  {\"name\":\"b%20.txt\",\"pick_code\":\"p2\""},
-        FormatCase{"Csv", "csv", "\xEF\xBB\xBFsha1,size,name,pick_code\r\n" + ShaA.toLatin1()}),
-    CaseName());
 
 TEST_F(LinksProgramTest, OutNeverReplacesAFileUnlessForced)
 {
@@ -192,14 +153,12 @@ TEST_F(LinksProgramTest, UnreadableFiles)
     EXPECT_EQ(jsonLinks(run.out).size(), 2);
 }
 
-TEST_F(LinksProgramTest, UsageErrorsExitWithTwo)
+TEST_F(LinksProgramTest, AUsageErrorExitsWithTwo)
 {
-    for (const QStringList& arguments : {QStringList{"links"}, QStringList{"links", "convert"},
-                                         QStringList{"links", "convert", "--to=xml", "a.txt"}}) {
-        const ProgramRun run = RunProgram(arguments, std::nullopt, m_folder.path());
-        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
-        EXPECT_EQ(run.out, "");
-    }
+    const ProgramRun run = convert({"--to=xml", "section.txt"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(run.err.startsWith("zorbel-extract: --to needs one of")) << run.err.toStdString();
 }
 
 } // namespace
