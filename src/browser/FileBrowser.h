@@ -11,6 +11,7 @@
 
 class JsonArray;
 class JsonValue;
+struct DriveEntry;
 
 /** The file browser: lists one page of one folder of the drive into a FileList
  *  and moves through folders and pages, all through its ListingState (owned)
@@ -77,7 +78,7 @@ private:
     /** The answer to the listing request when it is accepted; nothing while signed out. */
     std::optional<QString> fetchListing() const;
     void showListing(std::optional<JsonValue> root,
-                     const std::function<QList<QStringList>(const JsonValue&)>& rowsOf);
+                     const std::function<QList<DriveEntry>(const JsonValue&)>& entriesOf);
     bool reportParseErrors();
     void moveOffset(const std::optional<QString>& offset);
 

@@ -22,6 +22,10 @@ struct FolderExportReport
     QString plainFile;          // the plain export file's absolute path
 };
 
+/** The row a folder export writes for `file`: its path for a name, the size and pick code its
+ *  list row shows, and `sha1` in front of its standard form. */
+ExportRow ExportRowOf(const WalkedFile& file, const QString& sha1);
+
 /** How many skipped paths the summary names; it counts the rest. */
 inline constexpr int SummarySkippedShown = 10;
 
