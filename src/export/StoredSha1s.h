@@ -4,7 +4,6 @@
 #include "browser/FileList.h"
 #include "store/Sha1Store.h"
 
-#include <QList>
 #include <QString>
 
 // The lasting SHA1 store as the export steps use it: every step opens one for its run, looks
@@ -17,8 +16,3 @@ QString Sha1StoreOrigin();
 StoreKey StoreKeyOf(const DriveEntry& file);
 /** The same for a file row of `list`, whose standard form names the size. */
 StoreKey StoreKeyOfRow(const FileList& list, int row);
-
-/** Resolves those of `rows` (unresolved file rows of `list`) whose SHA1 `store` holds, as a
- *  fetched page would (ResolveRowSha1: SHA1 in front, blue cell), with one look-up. Returns the
- *  rows it could not resolve, in their order. */
-QList<int> ResolveRowsFromStore(FileList& list, const QList<int>& rows, Sha1Store& store);
