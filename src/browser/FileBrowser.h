@@ -36,8 +36,6 @@ public:
 
     /** A category option became the selected one: records it, then sets its code. */
     void chooseCategory(CategoryOption option);
-    /** The selected category option; none until one is chosen. */
-    std::optional<CategoryOption> selectedCategory() const { return m_selectedCategory; }
     /** The sort choice at `index` (0..5) sets the sort order; any other index keeps
      *  it. Then requests the listing; the offset stays. */
     void chooseSort(int index);
