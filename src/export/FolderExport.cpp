@@ -156,8 +156,6 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
                            ExportProgress* progress, const RetryPolicy& policy,
                            const QString& folder, FolderExportReport* report)
 {
-    if (const std::optional<ExportOutcome> refused = RefuseAccount(account))
-        return *refused;
     if (SessionCookie().isEmpty()) {
         CurrentDesktop().showMessage(
             QCoreApplication::translate("FolderExport", "请先登录，再导出目录。"),
