@@ -2,7 +2,6 @@
 
 #include <QChar>
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
