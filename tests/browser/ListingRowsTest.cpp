@@ -1,5 +1,6 @@
 #include "browser/ListingRows.h"
 
+#include "CaseName.h"
 #include "MemoryFileList.h"
 #include "QStringPrinter.h"
 #include "browser/DriveEntry.h"
@@ -239,7 +240,7 @@ struct EntryCase
 {
     const char* name;
     const char* entry; // one listing entry as JSON
-    QStringList row;
+    const char* row;   // its seven texts, joined by "|"
     std::optional<qint64> wholeSize;
 };
 
@@ -254,58 +255,40 @@ TEST_P(EntryRows, ShowWhatTheServiceSent)
     const std::optional<JsonValue> json = ParseJson(QString::fromUtf8(GetParam().entry));
     ASSERT_TRUE(json && ParseErrors().isEmpty());
     const DriveEntry entry = ReadDriveEntry(*json);
-    EXPECT_EQ(RowTexts(entry), GetParam().row);
+    EXPECT_EQ(RowTexts(entry), QString::fromUtf8(GetParam().row).split(u'|'));
     EXPECT_EQ(entry.wholeSize(), GetParam().wholeSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EntryRows,
     ::testing::Values(
-        EntryCase{"NoMembers", R"({"fid":"7"})", {"", "B", "", "", "##", "7", "否"}, {}},
-        EntryCase{"SizeNull",
-                  R"({"fid":"1","n":"f","s":null})",
-                  {"f", "B", "", "", "##f", "1", "否"},
-                  {}},
-        EntryCase{"SizeTextWithBlanks",
-                  R"({"fid":"1","n":"b","s":" 0012 "})",
-                  {"b", "12B", "", "", "# 0012 #b", "1", "否"},
+        EntryCase{"NoMembers", R"({"fid":"7"})", "|B|||##|7|否", {}},
+        EntryCase{"SizeNull", R"({"fid":"1","n":"f","s":null})", "f|B|||##f|1|否", {}},
+        EntryCase{"SizeWithBlanks", R"({"fid":"1","n":"b","s":" 0012 "})", "b|12B|||# 0012 #b|1|否",
                   12},
-        EntryCase{"SizeNotANumber",
-                  R"({"fid":"1","n":"c","s":"abc"})",
-                  {"c", "", "", "", "#abc#c", "1", "否"},
-                  {}},
-        EntryCase{"SizeFraction",
-                  R"({"fid":"1","n":"d","s":1023.5})",
-                  {"d", "1023.5B", "", "", "#1023.5#d", "1", "否"},
-                  {}},
-        EntryCase{"SizeExponent",
-                  R"({"fid":"1","n":"e","s":"2e3"})",
-                  {"e", "1.95K", "", "", "#2e3#e", "1", "否"},
-                  2000},
-        EntryCase{"SizeTrue",
-                  R"({"fid":"1","n":"g","s":true})",
-                  {"g", "", "", "", "#true#g", "1", "否"},
-                  {}},
+        EntryCase{"SizeNotANumber", R"({"fid":"1","n":"c","s":"abc"})", "c||||#abc#c|1|否", {}},
         EntryCase{
-            "SizeObject", R"({"fid":"1","n":"h","s":{}})", {"h", "", "", "", "##h", "1", "否"}, {}},
+            "SizeFraction", R"({"fid":"1","n":"d","s":1023.5})", "d|1023.5B|||#1023.5#d|1|否", {}},
+        EntryCase{"SizeExponent", R"({"fid":"1","n":"e","s":"2e3"})", "e|1.95K|||#2e3#e|1|否",
+                  2000},
+        EntryCase{"SizeTrue", R"({"fid":"1","n":"g","s":true})", "g||||#true#g|1|否", {}},
+        EntryCase{"SizeObject", R"({"fid":"1","n":"h","s":{}})", "h||||##h|1|否", {}},
         EntryCase{"NumbersAsSent",
-                  R"({"fid":20001,"n":"i","t":1344257890,"s":"1e30","pc":7,"sh":"2"})",
-                  {"i", "", "7", "1344257890", "#1e30#i", "20001", "是"},
+                  R"({"fid":2,"n":"i","t":1344257890,"s":"1e30","pc":7,"sh":"2"})",
+                  "i||7|1344257890|#1e30#i|2|是",
                   {}},
         EntryCase{"FileNamedWithTheMarker",
-                  R"({"fid":"3","n":"■j","s":-1,"category_file_count":4})",
-                  {"■j", "-1B", "", "", "#-1#■j", "3", "否"},
+                  R"({"fid":"3","n":"■j","s":-1,"category_file_count":4})", "■j|-1B|||#-1#■j|3|否",
                   -1},
         EntryCase{"EmptyFidIsAFolder",
-                  R"({"fid":"","cid":"5","n":"x","pc":"zz","s":9,"t":"1344257890"})",
-                  {"■x", "", "", "2012-8-6 20:58:10", "", "5", "否"},
+                  R"({"fid":"","cid":"5","n":"x","pc":"z","s":9,"t":"1344257890"})",
+                  "■x|||2012-8-6 20:58:10||5|否",
                   {}},
         EntryCase{
             "NullFidIsAFolder",
-            R"({"fid":null,"cid":6,"n":"y","category_file_count":"12","t":"1344257890","sh":"true"})",
-            {"■y", "12", "", "2012-8-6 20:58:10", "", "6", "是"},
-            12}),
-    [](const auto& info) { return std::string(info.param.name); });
+            R"({"fid":null,"cid":6,"n":"y","category_file_count":"12","t":1344257890,"sh":"true"})",
+            "■y|12||2012-8-6 20:58:10||6|是", 12}),
+    CaseName());
 
 struct SharedCase
 {
