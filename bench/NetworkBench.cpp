@@ -196,12 +196,8 @@ void exportFolderOneAfterAnother(const WalkScope& scope)
     ExportCounts counts;
     const WalkResult walk = WalkFolder(scope, fetcher, counts, {});
     QList<ExportRow> rows;
-    for (const WalkedFile& file : walk.files) {
-        const QString pickCode = file.columns.value(ColumnIndex(Column::PickCode));
-        const QString sha1 = FindSha1(FetchDownloadPage(pickCode));
-        rows.append({file.path, file.columns.value(ColumnIndex(Column::Size)), pickCode,
-                     sha1 + file.columns.value(ColumnIndex(Column::StandardForm))});
-    }
+    for (const WalkedFile& file : walk.files)
+        rows.append(ExportRowOf(file, FindSha1(FetchDownloadPage(file.entry.pickCode))));
     AppendExtractionSections(Account, rows);
 }
 

@@ -540,6 +540,8 @@ void frmTest::exportTickedRows()
 
 void frmTest::exportFolder(const QString& folderId, bool includeSubfolders)
 {
+    if (RefuseAccount(m_accountField->text()))
+        return;
     ExportProgressDialog progress(this, tr("导出当前目录"), true);
     WalkScope scope = ScopeOfListing(m_browser.state(), folderId, includeSubfolders);
     scope.filter = m_exportOptions.filter;

@@ -40,6 +40,25 @@ void ResolveSelectedRow(FileList& list, LinkFields& fields)
     FetchRowPage(list, row, fields);
 }
 
+QList<int> ResolveRowsFromStore(FileList& list, const QList<int>& rows, Sha1Store& store)
+{
+    QList<StoreKey> keys;
+    for (const int row : rows)
+        keys.append(StoreKeyOfRow(list, row));
+    const QHash<QString, QString> stored = store.lookUp(keys);
+    QList<int> unresolved;
+    list.updateRows([&] {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString sha1 = stored.value(keys[i].pickCode);
+            if (sha1.isEmpty())
+                unresolved.append(rows[i]);
+            else
+                ResolveRowSha1(list, rows[i], sha1);
+        }
+    });
+    return unresolved;
+}
+
 RowPage FetchRowPage(FileList& list, int row, LinkFields& fields)
 {
     const QString pickCode = list.text(row, Column::PickCode);

@@ -221,6 +221,17 @@ TEST_F(WindowExportTest, FolderExportWritesTheShownFolderAndResolvesItsRows)
     }
 }
 
+TEST_F(WindowExportTest, FolderExportRefusesAnAccountThatCannotNameTheFiles)
+{
+    control<QLineEdit>("user").setText(QStringLiteral("a/b"));
+    control<QPushButton>("CommandFolderExport").click();
+
+    EXPECT_TRUE(exportFiles().isEmpty());
+    EXPECT_TRUE(listingTargets().isEmpty());
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages[0].text.startsWith(QStringLiteral("账号不能用作导出文件名：a/b")));
+}
+
 struct FolderMenuCase
 {
     const char* name;

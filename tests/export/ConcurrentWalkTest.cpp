@@ -205,7 +205,7 @@ TEST_F(DriveTest, EveryReportCountsNoMorePagesFetchedThanKnown)
     }
     QSet<QString> pickCodes; // one download page each
     for (const WalkedFile& file : walk.files)
-        pickCodes.insert(file.columns.value(ColumnIndex(Column::PickCode)));
+        pickCodes.insert(file.entry.pickCode);
     const int expected = listingPages(drive) + int(pickCodes.size());
     EXPECT_EQ(progress.reports.constLast().pagesFetched, expected);
     EXPECT_EQ(progress.reports.constLast().pagesToFetch, expected);
