@@ -1,11 +1,9 @@
 #include "ServiceFixture.h"
 
-#include "browser/Login.h"
-
 void ServiceFixture::logIn()
 {
-    ASSERT_EQ(SignInAndList(DemoService::account(), DemoService::password(), browser),
-              LoginOutcome::SignedIn);
+    ASSERT_TRUE(SignInAsDemo());
+    browser.GoRoot();
 }
 
 int ServiceFixture::rowWithId(const QString& id) const

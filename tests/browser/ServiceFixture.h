@@ -11,7 +11,7 @@
 class ServiceFixture : public DemoServiceFixture
 {
 protected:
-    /** Signs in with the demo account through the login command. */
+    /** Signs in with the demo account and lists the root folder. */
     void logIn();
     /** The row whose id column holds `id`, or -1. */
     int rowWithId(const QString& id) const;
