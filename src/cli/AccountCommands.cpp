@@ -1,7 +1,7 @@
 #include "AccountCommands.h"
 
+#include "ExitCodes.h"
 #include "Password.h"
-#include "Subcommands.h"
 #include "browser/KeptLogin.h"
 #include "service/Session.h"
 #include "service/SignIn.h"
