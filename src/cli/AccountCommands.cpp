@@ -2,7 +2,7 @@
 
 #include "ExitCodes.h"
 #include "Password.h"
-#include "browser/KeptLogin.h"
+#include "service/KeptLogin.h"
 #include "service/Session.h"
 #include "service/SignIn.h"
 

@@ -8,10 +8,10 @@
 #include "OutFolder.h"
 #include "ProgressLine.h"
 #include "Voice.h"
-#include "browser/KeptLogin.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
 #include "service/Endpoints.h"
+#include "service/KeptLogin.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "SessionEnd.h"
 #include "platform/SecretStore.h"
-#include "service/SessionEnd.h"
 
 #include <QString>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "KeptLogin.h"
 
-#include "service/Endpoints.h"
-#include "service/Session.h"
-#include "service/SignIn.h"
+#include "Endpoints.h"
+#include "Session.h"
+#include "SignIn.h"
 
 SecretKey AccountSecretKey(const QString& account, SecretKind kind)
 {
