@@ -1446,10 +1446,6 @@ Files and folders skipped: %3
         <source>提示</source>
         <translation>Notice</translation>
     </message>
-    <message>
-        <source>提示1</source>
-        <translation>Sign-in notice</translation>
-    </message>
 </context>
 <context>
     <name>main</name>

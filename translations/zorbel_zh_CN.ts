@@ -1445,10 +1445,6 @@ account at the service; done also when it keeps none.</source>
         <source>提示</source>
         <translation>提示</translation>
     </message>
-    <message>
-        <source>提示1</source>
-        <translation>提示1</translation>
-    </message>
 </context>
 <context>
     <name>main</name>
