@@ -43,10 +43,3 @@ DemoService::Fault BodyFault(const QByteArray& body)
     fault.body = body;
     return fault;
 }
-
-DemoService::Fault DroppedConnection()
-{
-    DemoService::Fault fault;
-    fault.dropConnection = true;
-    return fault;
-}
