@@ -4,7 +4,6 @@
 #include "MemoryFileList.h"
 #include "ScopedEnvironment.h"
 #include "browser/FileBrowser.h"
-#include "browser/Login.h"
 #include "export/DownloadPage.h"
 #include "export/FolderExport.h"
 #include "export/LinkResolution.h"
@@ -65,8 +64,8 @@ struct NetworkPath
         if (roundTrip.count() > 0)
             proxy = std::make_unique<DelayProxy>(service.port(), roundTrip);
         SetServiceBase(proxy ? proxy->baseUrl() : service.baseUrl());
-        ready = SignInAndList(DemoService::account(), DemoService::password(), browser) ==
-                LoginOutcome::SignedIn;
+        ready = SignInAsDemo();
+        browser.GoRoot();
         QDir::setCurrent(workingFolder.path());
     }
 

@@ -680,21 +680,6 @@ Files and folders skipped: %3
     </message>
 </context>
 <context>
-    <name>Login</name>
-    <message>
-        <source>错误</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>请填写账号和密码！</source>
-        <translation>Please enter the account and the password!</translation>
-    </message>
-    <message>
-        <source>登陆失败！请确认账户和密码</source>
-        <translation>Sign-in failed! Check the account and the password</translation>
-    </message>
-</context>
-<context>
     <name>OutFolder</name>
     <message>
         <source>cannot write into the folder &quot;%1&quot;: &quot;%2&quot; is a file</source>
@@ -793,6 +778,21 @@ Files and folders skipped: %3
     <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>SignIn</name>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>提示1</source>
+        <translation>Sign-in notice</translation>
+    </message>
+    <message>
+        <source>登陆失败！请确认账户和密码</source>
+        <translation>Sign-in failed! Check the account and the password</translation>
     </message>
 </context>
 <context>
@@ -1431,16 +1431,20 @@ Files and folders skipped: %3
         <comment>menu</comment>
         <translation>Account</translation>
     </message>
+    <message>
+        <source>请填写账号和密码！</source>
+        <translation>Please enter the account and the password!</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>httpxml</name>
     <message>
         <source>提示</source>
         <translation>Notice</translation>
-    </message>
-    <message>
-        <source>提示1</source>
-        <translation>Sign-in notice</translation>
     </message>
 </context>
 <context>

@@ -679,21 +679,6 @@ account at the service; done also when it keeps none.</source>
     </message>
 </context>
 <context>
-    <name>Login</name>
-    <message>
-        <source>错误</source>
-        <translation>错误</translation>
-    </message>
-    <message>
-        <source>请填写账号和密码！</source>
-        <translation>请填写账号和密码！</translation>
-    </message>
-    <message>
-        <source>登陆失败！请确认账户和密码</source>
-        <translation>登陆失败！请确认账户和密码</translation>
-    </message>
-</context>
-<context>
     <name>OutFolder</name>
     <message>
         <source>cannot write into the folder &quot;%1&quot;: &quot;%2&quot; is a file</source>
@@ -792,6 +777,21 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>SignIn</name>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>提示1</source>
+        <translation>提示1</translation>
+    </message>
+    <message>
+        <source>登陆失败！请确认账户和密码</source>
+        <translation>登陆失败！请确认账户和密码</translation>
     </message>
 </context>
 <context>
@@ -1430,16 +1430,20 @@ account at the service; done also when it keeps none.</source>
         <comment>menu</comment>
         <translation>账号</translation>
     </message>
+    <message>
+        <source>请填写账号和密码！</source>
+        <translation>请填写账号和密码！</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
+    </message>
 </context>
 <context>
     <name>httpxml</name>
     <message>
         <source>提示</source>
         <translation>提示</translation>
-    </message>
-    <message>
-        <source>提示1</source>
-        <translation>提示1</translation>
     </message>
 </context>
 <context>

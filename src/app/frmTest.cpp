@@ -11,13 +11,13 @@
 #include "Twips.h"
 #include "WaitDialog.h"
 #include "browser/ListingRequest.h"
-#include "browser/Login.h"
 #include "export/LinkResolution.h"
 #include "export/ResultActions.h"
 #include "export/TickedRowsExport.h"
 #include "platform/Desktop.h"
 #include "service/Endpoints.h"
 #include "service/Session.h"
+#include "service/SignIn.h"
 #include "text/TextCut.h"
 
 #include <QButtonGroup>
@@ -468,7 +468,21 @@ void frmTest::logIn()
 {
     const QString account = m_accountField->text();
     const QString password = m_passwordField->text();
-    if (SignInAndList(account, password, m_browser) == LoginOutcome::SignedIn)
+    if (account.isEmpty() || password.isEmpty()) {
+        CurrentDesktop().showMessage(tr("请填写账号和密码！"), tr("错误"), Desktop::Icon::None);
+        return;
+    }
+    const SignInResult result = SignIn(account, password);
+    ShowSignInProblem(result);
+    // A refusal leaves the session and the list as they were; a failure ends the session.
+    if (result.outcome == SignInOutcome::Refused)
+        return;
+    SetSessionCookie(result.cookie);
+    // Forgetting the held response lets the root listing show again after a second login, even
+    // when it reads the same as before.
+    m_browser.clearListing();
+    m_browser.GoRoot();
+    if (result.outcome == SignInOutcome::SignedIn)
         keepLogin(account, password);
 }
 

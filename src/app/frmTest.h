@@ -3,9 +3,9 @@
 #include "ExportOptionsDialog.h"
 #include "TreeWidgetFileList.h"
 #include "browser/FileBrowser.h"
-#include "browser/KeptLogin.h"
 #include "export/FolderExport.h"
 #include "export/LinkResolution.h"
+#include "service/KeptLogin.h"
 
 #include <QWidget>
 #include <functional>

@@ -8,10 +8,10 @@
 #include "browser/ListingRequest.h"
 #include "browser/ListingRows.h"
 #include "browser/ListingState.h"
-#include "browser/Login.h"
 #include "export/ExtractionFormat.h"
 #include "export/LinkResolution.h"
 #include "service/Session.h"
+#include "service/SignIn.h"
 
 #include <QApplication>
 #include <QCheckBox>

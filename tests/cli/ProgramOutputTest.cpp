@@ -2,7 +2,6 @@
 #include "DemoDrive.h"
 #include "DemoServiceFixture.h"
 #include "ProgramRun.h"
-#include "browser/Login.h"
 #include "export/FolderExport.h"
 
 #include <QDir>
@@ -162,7 +161,7 @@ TEST_F(ProgramOutputTest, ExportWritesWhatTheWindowsFolderExportWrites)
         RunProgram(command({"export", "/我的文档", "--recursive", "--out=" + cliFolder}), Password);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
 
-    ASSERT_EQ(SignIn(DemoService::account(), Password), LoginOutcome::SignedIn);
+    ASSERT_TRUE(SignInAsDemo());
     const QString windowFolder = folder.filePath("window");
     ASSERT_TRUE(QDir().mkpath(windowFolder));
     WalkScope scope;
