@@ -1,4 +1,3 @@
-#include "CaseName.h"
 #include "WindowFixture.h"
 #include "service/Endpoints.h"
 
@@ -99,37 +98,29 @@ const GeometryCase geometryCases[] = {
     {"Option6", {1144, 336, 65, 17}},
 };
 
-class ControlTest : public WindowFixture, public ::testing::WithParamInterface<ControlCase>
-{
-};
-
-TEST_P(ControlTest, HasItsKindCaptionAndInitialState)
-{
-    const ControlCase& expected = GetParam();
-    auto& widget = control<QWidget>(expected.name);
-    EXPECT_TRUE(widget.inherits(expected.kind)) << widget.metaObject()->className();
-    EXPECT_EQ(captionOf(widget), expected.caption);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        EXPECT_FALSE(button->isChecked());
-    }
-    EXPECT_FALSE(widget.isHidden());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryControl, ControlTest, ::testing::ValuesIn(controlCases), CaseName());
-
-class GeometryTest : public WindowFixture, public ::testing::WithParamInterface<GeometryCase>
-{
-};
-
-TEST_P(GeometryTest, SitsWhereItsTwipsPutIt)
-{
-    EXPECT_EQ(control<QWidget>(GetParam().name).geometry(), GetParam().pixels);
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleOfControls, GeometryTest, ::testing::ValuesIn(geometryCases),
-                         CaseName());
-
 using WindowTest = WindowFixture;
+
+// The tables are read off one window: building a window and a service for each row would cost
+// more than all the checks together.
+TEST_F(WindowTest, EveryControlHasItsKindCaptionAndInitialState)
+{
+    for (const ControlCase& expected : controlCases) {
+        SCOPED_TRACE(expected.name);
+        auto& widget = control<QWidget>(expected.name);
+        EXPECT_TRUE(widget.inherits(expected.kind)) << widget.metaObject()->className();
+        EXPECT_EQ(captionOf(widget), expected.caption);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+            EXPECT_FALSE(button->isChecked());
+        }
+        EXPECT_FALSE(widget.isHidden());
+    }
+}
+
+TEST_F(WindowTest, SampleOfControlsSitsWhereItsTwipsPutIt)
+{
+    for (const GeometryCase& expected : geometryCases)
+        EXPECT_EQ(control<QWidget>(expected.name).geometry(), expected.pixels) << expected.name;
+}
 
 TEST_F(WindowTest, PagingStripLivesInItsFrame)
 {
