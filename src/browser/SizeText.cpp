@@ -40,7 +40,8 @@ QString SizeText(const JsonValue& bytes)
     if (bytes.kind() == JsonKind::Empty || bytes.kind() == JsonKind::Null)
         return QStringLiteral("B");
     const std::optional<double> size = byteCount(bytes);
-    if (!size)
+    // Beyond the signed 64-bit range no file size: nothing to scale, and no count to print.
+    if (!size || !(*size < std::ldexp(1.0, 63)))
         return QString();
     constexpr double kibi = 1024;
     if (*size < kibi)
@@ -51,5 +52,5 @@ QString SizeText(const JsonValue& bytes)
         return scaledText(*size, kibi * kibi, QLatin1Char('M'));
     if (*size < kibi * kibi * kibi * kibi)
         return scaledText(*size, kibi * kibi * kibi, QLatin1Char('G'));
-    return QString();
+    return scaledText(*size, kibi * kibi * kibi * kibi, QLatin1Char('T'));
 }
