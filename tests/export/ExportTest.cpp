@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -249,6 +250,25 @@ TEST_F(ExportTest, NamesOutsideGbkKeepEveryCharacter)
         const QByteArray bytes = FileBytes(file);
         EXPECT_EQ(bytes.count(emojiName), 2) << file.toStdString(); // name line, standard form
         EXPECT_FALSE(bytes.contains('?')) << file.toStdString();
+    }
+}
+
+TEST_F(ExportTest, NameThatWouldBreakOrTurnItsLineIsWrittenOnOneLine)
+{
+    const QString name =
+        QStringLiteral("a\nb\r\tc") + QChar(0) + QStringLiteral("d\u202e\u007fe.txt");
+    appendTicked(ResolvedRow(name, QStringLiteral("abc123")));
+
+    EXPECT_EQ(exportRows(), ExportOutcome::Written);
+
+    for (const QString& file : {PlainFile, IeFile, ChromeFile}) {
+        const QByteArray bytes = FileBytes(file);
+        EXPECT_EQ(bytes.count("a b  c d  e.txt"), 2) << file.toStdString(); // name, standard form
+        // Every line break is a whole CR LF, and nothing else is a control character.
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << file.toStdString();
+        EXPECT_FALSE(std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+            return (byte >= 0 && byte < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7f;
+        })) << file.toStdString();
     }
 }
 
