@@ -3,6 +3,7 @@
 #include "DownloadPage.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
+#include "ResultActions.h"
 #include "StoredSha1s.h"
 #include "browser/ListingRows.h"
 #include "browser/SizeText.h"
@@ -200,7 +201,7 @@ void ShowFolderExportSummary(const FolderExportReport& report)
     CurrentDesktop().showActionMessage(
         text, QCoreApplication::translate("FolderExport", "导出完成"),
         QCoreApplication::translate("FolderExport", "打开所在文件夹"),
-        [folder] { CurrentDesktop().shellOpen(folder); });
+        [folder] { OpenTarget(folder); });
 }
 
 void ResolveKnownRows(FileList& list, const Sha1Cache& sha1s)
