@@ -156,6 +156,9 @@ frmTest::frmTest(QWidget* parent)
 frmTest::~frmTest()
 {
     SetWaitPromptMaker({});
+    // The list goes with the window's children, after the members whose rows the status bar
+    // counts: it must not hear of the rows leaving.
+    m_listView->model()->disconnect(m_statusBar);
 }
 
 void frmTest::createLoginRow()
