@@ -173,10 +173,8 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
     const QList<ExportRow> rows = exportRowsOf(walk.files, sha1s);
     const ExportOutcome outcome = AppendExtractionSections(account, rows, folder);
     if (report) {
-        const QString plainFile =
-            QDir(folder).filePath(ExtractionFileSet(account).front().fileName);
         *report = {int(rows.size()), walk.counts.filesFilteredOut, walk.skipped,
-                   QFileInfo(plainFile).absoluteFilePath()};
+                   PlainExportFile(account, folder)};
     }
     return outcome;
 }
