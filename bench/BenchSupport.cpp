@@ -3,6 +3,7 @@
 #include "platform/HttpTransport.h"
 #include "service/Endpoints.h"
 #include "service/Session.h"
+#include "service/SignIn.h"
 
 #include <QGuiApplication>
 #include <curl/curl.h>
@@ -23,6 +24,13 @@ QuietDemoService::QuietDemoService()
     running = service.start();
     if (running)
         SetServiceBase(service.baseUrl());
+}
+
+bool SignInAsDemo()
+{
+    const SignInResult result = SignIn(DemoService::account(), DemoService::password());
+    SetSessionCookie(result.cookie);
+    return result.outcome == SignInOutcome::SignedIn;
 }
 
 QString LastMessage(const RecordingDesktop& desktop)

@@ -25,6 +25,10 @@ struct QuietDemoService
     bool running = false;
 };
 
+/** Signs in with the demo account at the service in use and holds the session; false when it was
+ *  not signed in. */
+bool SignInAsDemo();
+
 /** The header lines ServiceRequest sends for a GET, so that a bare GET puts the same bytes on
  *  the wire. */
 std::vector<std::string> serviceHeaderLines();

@@ -1,6 +1,7 @@
 #include "WindowBenchSupport.h"
-#include "browser/Login.h"
 #include "service/Endpoints.h"
+#include "service/Session.h"
+#include "service/SignIn.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -64,8 +65,9 @@ int main(int argc, char** argv)
 
     const long before = ProcessMemoryKiB("VmRSS");
     ResetPeakMemory();
-    const LoginOutcome outcome =
-        SignInAndList(DemoService::account(), DemoService::password(), window.browser());
+    const SignInResult signIn = SignIn(DemoService::account(), DemoService::password());
+    SetSessionCookie(signIn.cookie);
+    window.browser().GoRoot();
     QApplication::processEvents();
     const long listedPeak = ProcessMemoryKiB("VmHWM");
     const long listed = ProcessMemoryKiB("VmRSS");
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
 
     std::printf("answer: %.1f MB, %d rows, signed in: %s, messages: %lld\n",
                 double(body.size()) / 1e6, window.fileList().rowCount(),
-                outcome == LoginOutcome::SignedIn ? "yes" : "no",
+                signIn.outcome == SignInOutcome::SignedIn ? "yes" : "no",
                 static_cast<long long>(desktop.messages.size()));
     std::printf("resident before: %.1f MiB; peak rise while listing: %.1f MiB (%.1f x the "
                 "answer); resident after: %.1f MiB\n",

@@ -4,7 +4,6 @@
 #include "MemoryFileList.h"
 #include "ScopedEnvironment.h"
 #include "browser/FileBrowser.h"
-#include "browser/Login.h"
 #include "export/DownloadPage.h"
 #include "export/ExportedRows.h"
 #include "export/FolderExport.h"
@@ -66,8 +65,8 @@ struct NetworkPath
         if (roundTrip.count() > 0)
             proxy = std::make_unique<DelayProxy>(service.port(), roundTrip);
         SetServiceBase(proxy ? proxy->baseUrl() : service.baseUrl());
-        ready = SignInAndList(DemoService::account(), DemoService::password(), browser) ==
-                LoginOutcome::SignedIn;
+        ready = SignInAsDemo();
+        browser.GoRoot();
         QDir::setCurrent(workingFolder.path());
     }
 
@@ -197,12 +196,8 @@ void exportFolderOneAfterAnother(const WalkScope& scope)
     ExportCounts counts;
     const WalkResult walk = WalkFolder(scope, fetcher, counts, {});
     QList<ExportRow> rows;
-    for (const WalkedFile& file : walk.files) {
-        const QString pickCode = file.columns.value(ColumnIndex(Column::PickCode));
-        const QString sha1 = FindSha1(FetchDownloadPage(pickCode));
-        rows.append({file.path, file.columns.value(ColumnIndex(Column::Size)), pickCode,
-                     sha1 + file.columns.value(ColumnIndex(Column::StandardForm))});
-    }
+    for (const WalkedFile& file : walk.files)
+        rows.append(ExportRowOf(file, FindSha1(FetchDownloadPage(file.entry.pickCode))));
     AppendExtractionSections(Account, rows);
 }
 

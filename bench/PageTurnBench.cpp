@@ -2,9 +2,7 @@
 #include "DemoDrive.h"
 #include "MemoryFileList.h"
 #include "browser/FileBrowser.h"
-#include "browser/Login.h"
 #include "service/Endpoints.h"
-#include "service/Session.h"
 #include "service/httpxml.h"
 
 #include <benchmark/benchmark.h>
@@ -26,9 +24,9 @@ struct PagedFolder : QuietDemoService
     {
         if (!running)
             return;
-        if (SignInAndList(DemoService::account(), DemoService::password(), browser) !=
-            LoginOutcome::SignedIn)
+        if (!SignInAsDemo())
             return;
+        browser.GoRoot();
         for (int row = 0; row < rows.rowCount(); ++row) {
             if (rows.text(row, Column::Id) == QLatin1String(DemoDriveIds::Photos))
                 rows.selectRow(row);

@@ -1,9 +1,7 @@
 #include "BenchSupport.h"
 #include "service/Endpoints.h"
-#include "service/Session.h"
 #include "service/UnescapeText.h"
 #include "service/httpxml.h"
-#include "service/qita.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -46,11 +44,7 @@ struct DemoListing : QuietDemoService
     {
         if (!running)
             return;
-        SetSessionCookie(
-            LoginRequest("POST", LoginAddress(),
-                         "login[account]=" + EncodeUtf8Percent(DemoService::account()) +
-                             "&login[passwd]=" + EncodeUtf8Percent(DemoService::password()) +
-                             "&login[time]=on&goto=" + MainSiteAddress()));
+        SignInAsDemo();
         const QString root = ServiceRequest("GET", WebApiAddress() + "/files?aid=1&cid=0", "");
         const auto folder =
             QRegularExpression(R"re("cid":"(\d+)"[^}]*"category_file_count":95\b)re").match(root);

@@ -1,8 +1,8 @@
 #include "WindowMemory.h"
 
 #include "ExportOptionsDialog.h"
-#include "browser/KeptLogin.h"
 #include "frmTest.h"
+#include "service/KeptLogin.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "FileBrowser.h"
 
+#include "DriveEntry.h"
 #include "ListingQuery.h"
 #include "ListingRows.h"
 #include "Paging.h"
@@ -99,18 +100,18 @@ void FileBrowser::ParseListing()
         return;
     }
     showListing(ParseJson(m_state.responseText()),
-                [](const JsonValue& data) { return DataRows(data); });
+                [](const JsonValue& data) { return DataEntries(data); });
 }
 
 void FileBrowser::pipeilist()
 {
     const QString text = m_state.responseText();
     showListing(ParseJson(text),
-                [&text](const JsonValue& data) { return KeyedRows(data, DigitKeys(text)); });
+                [&text](const JsonValue& data) { return KeyedEntries(data, DigitKeys(text)); });
 }
 
 void FileBrowser::showListing(std::optional<JsonValue> root,
-                              const std::function<QList<QStringList>(const JsonValue&)>& rowsOf)
+                              const std::function<QList<DriveEntry>(const JsonValue&)>& entriesOf)
 {
     if (!root) {
         m_state.setPageItemCount(QStringLiteral("0"));
@@ -120,7 +121,11 @@ void FileBrowser::showListing(std::optional<JsonValue> root,
         m_state.setPageItemCount(QStringLiteral("0"));
     } else {
         m_state.setPageItemCount(QString::number(entryCount(data)));
-        const QList<QStringList> rows = rowsOf(data);
+        const QList<DriveEntry> entries = entriesOf(data);
+        QList<QStringList> rows;
+        rows.reserve(entries.size());
+        for (const DriveEntry& entry : entries)
+            rows.append(RowTexts(entry));
         const QString totalCount = root->member(QStringLiteral("count")).toString();
         // The rows hold what they show; the rest of a large tree need not stay beside them.
         root.reset();

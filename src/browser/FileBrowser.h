@@ -11,6 +11,7 @@
 
 class JsonArray;
 class JsonValue;
+struct DriveEntry;
 
 /** The file browser: lists one page of one folder of the drive into a FileList
  *  and moves through folders and pages, all through its ListingState (owned)
@@ -35,8 +36,6 @@ public:
 
     /** A category option became the selected one: records it, then sets its code. */
     void chooseCategory(CategoryOption option);
-    /** The selected category option; none until one is chosen. */
-    std::optional<CategoryOption> selectedCategory() const { return m_selectedCategory; }
     /** The sort choice at `index` (0..5) sets the sort order; any other index keeps
      *  it. Then requests the listing; the offset stays. */
     void chooseSort(int index);
@@ -77,7 +76,7 @@ private:
     /** The answer to the listing request when it is accepted; nothing while signed out. */
     std::optional<QString> fetchListing() const;
     void showListing(std::optional<JsonValue> root,
-                     const std::function<QList<QStringList>(const JsonValue&)>& rowsOf);
+                     const std::function<QList<DriveEntry>(const JsonValue&)>& entriesOf);
     bool reportParseErrors();
     void moveOffset(const std::optional<QString>& offset);
 

@@ -28,7 +28,7 @@ std::optional<ListingPage> ReadListingPage(const QString& responseText)
     if ((!data.array() && !data.object()) || !count)
         return std::nullopt;
     const QStringList keys = DigitKeys(responseText);
-    return ListingPage{keys.isEmpty() ? DataRows(data) : KeyedRows(data, keys), *count};
+    return ListingPage{keys.isEmpty() ? DataEntries(data) : KeyedEntries(data, keys), *count};
 }
 
 bool SaysFolderMissing(const QString& responseText)

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "DriveEntry.h"
+
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
-/** One listing answer read for work beyond the window (a whole-folder walk): its entries as
- *  list rows, in the order the window would show them, and the folder's total count. */
+/** One listing answer read for work beyond the window (a whole-folder walk): its entries in
+ *  the order the window would show them, and the folder's total count. */
 struct ListingPage
 {
-    QList<QStringList> rows; // the seven column texts of each entry (FileRowTexts)
-    qint64 count = 0;        // the answer's "count": entries of the whole listed folder
+    QList<DriveEntry> entries;
+    qint64 count = 0; // the answer's "count": entries of the whole listed folder
 };
 
 /** Reads a listing answer of either form (a "data" list or object, or entries under digit

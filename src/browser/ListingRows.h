@@ -2,11 +2,10 @@
 
 #include <QChar>
 #include <QCoreApplication>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
-class JsonValue;
+struct DriveEntry;
 
 // The rules that turn a listing response into rows: how the keyed form is
 // recognised, the seven texts of a row (sizes in SizeText.h), folder names and
@@ -20,28 +19,24 @@ QStringList DigitKeys(const QString& responseText);
 /** Put in front of a folder's name in the list; a row whose name begins with it is a folder. */
 inline constexpr QChar FolderMarker{u'\u25A0'};
 
-/** The Shared column's texts: row data, which `ls` and the window's logic read as they are; the
- *  window shows them in the run's language (context "ListingRows"). */
+/** The Shared column's texts: row data, which the window's logic reads as they are; the window
+ *  shows them in the run's language (context "ListingRows"). */
 inline constexpr const char* SharedText = QT_TRANSLATE_NOOP("ListingRows", "是");
 inline constexpr const char* NotSharedText = QT_TRANSLATE_NOOP("ListingRows", "否");
 
 /** Whether a row's name marks a folder. */
 bool IsFolderName(const QString& rowName);
 
-/** The seven column texts of the row for one listing entry: a folder when its
- *  "fid" is missing or empty, a file otherwise. Any value is accepted; what it
- *  lacks shows as empty text. */
-QStringList FileRowTexts(const JsonValue& entry);
+/** The seven column texts of the row for `entry`; what it lacks shows as empty text. */
+QStringList RowTexts(const DriveEntry& entry);
 
-/** The size in bytes of the file a listed row holds, as the service sent it (the text between
- *  the first two "#" of its standard form, "#size#name", before a SHA1 is put in front). */
-QString RowByteSizeText(const QStringList& row);
+/** The Time column: a file's time as sent, a folder's Unix seconds as the wall clock at UTC+8
+ *  (the current local time when they are no number). */
+QString TimeText(const DriveEntry& entry);
 
-/** The rows of a listing's "data" in its own order: a list's items or an object's members. */
-QList<QStringList> DataRows(const JsonValue& data);
-
-/** The rows of the keyed form: the members of `data` under `keys`, in that order. */
-QList<QStringList> KeyedRows(const JsonValue& data, const QStringList& keys);
+/** The Standard form column before a SHA1 is put in front: a file's "#", size as sent, "#" and
+ *  name; empty for a folder. */
+QString StandardFormText(const DriveEntry& entry);
 
 /** Whether a row's name ends in one of the video extensions (.wmv .rm .mkv .flv
  *  .avi .rmvb), compared exactly, case included. */

@@ -1,27 +1,11 @@
 #include "SizeText.h"
 
-#include "text/JSON.h"
+#include "DriveEntry.h"
 #include "text/NumberText.h"
 
 #include <cmath>
-#include <optional>
 
 namespace {
-
-/** The byte count a size member holds; nothing when it holds no number. */
-std::optional<double> byteCount(const JsonValue& bytes)
-{
-    switch (bytes.kind()) {
-    case JsonKind::Integer:
-        return static_cast<double>(bytes.toInteger());
-    case JsonKind::Double:
-        return bytes.toDouble();
-    case JsonKind::String:
-        return StrictNumber(bytes.toString());
-    default:
-        return std::nullopt;
-    }
-}
 
 /** `bytes / unit` rounded half away from zero to two places, with `suffix`: "1.50K". */
 QString scaledText(double bytes, double unit, QChar suffix)
@@ -35,21 +19,24 @@ QString scaledText(double bytes, double unit, QChar suffix)
 
 } // namespace
 
-QString SizeText(const JsonValue& bytes)
+QString SizeText(const DriveEntry& entry)
 {
-    if (bytes.kind() == JsonKind::Empty || bytes.kind() == JsonKind::Null)
+    if (entry.isFolder)
+        return entry.sizeAsSent.value_or(QString());
+    if (!entry.sizeAsSent)
         return QStringLiteral("B");
-    const std::optional<double> size = byteCount(bytes);
-    if (!size)
+    // Beyond the signed 64-bit range no file size: nothing to scale, and no count to print.
+    if (!entry.size || !(*entry.size < std::ldexp(1.0, 63)))
         return QString();
+    const double size = *entry.size;
     constexpr double kibi = 1024;
-    if (*size < kibi)
-        return PlainDecimal(*size) + QLatin1Char('B');
-    if (*size < kibi * kibi)
-        return scaledText(*size, kibi, QLatin1Char('K'));
-    if (*size < kibi * kibi * kibi)
-        return scaledText(*size, kibi * kibi, QLatin1Char('M'));
-    if (*size < kibi * kibi * kibi * kibi)
-        return scaledText(*size, kibi * kibi * kibi, QLatin1Char('G'));
-    return QString();
+    if (size < kibi)
+        return PlainDecimal(size) + QLatin1Char('B');
+    if (size < kibi * kibi)
+        return scaledText(size, kibi, QLatin1Char('K'));
+    if (size < kibi * kibi * kibi)
+        return scaledText(size, kibi * kibi, QLatin1Char('M'));
+    if (size < kibi * kibi * kibi * kibi)
+        return scaledText(size, kibi * kibi * kibi, QLatin1Char('G'));
+    return scaledText(size, kibi * kibi * kibi * kibi, QLatin1Char('T'));
 }

@@ -1,10 +1,10 @@
 #include "AccountCommands.h"
 
+#include "ExitCodes.h"
 #include "Password.h"
-#include "Subcommands.h"
-#include "browser/KeptLogin.h"
-#include "browser/Login.h"
+#include "service/KeptLogin.h"
 #include "service/Session.h"
+#include "service/SignIn.h"
 
 #include <QCoreApplication>
 
@@ -22,12 +22,18 @@ std::optional<QString> storedSecret(const QString& account, SecretKind kind)
     return CurrentSecretStore().read(AccountSecretKey(account, kind)).secret;
 }
 
-// Signs in with a password typed or given, as the window's login does; 0 or the exit code.
+// Signs in with a password typed or given and holds the session, saying what the window's
+// login shows; 0 or the exit code.
 int signIn(const QString& account, const std::optional<QString>& password, const QString& problem)
 {
     if (!password)
         return fail(problem, UsageExitCode);
-    return SignIn(account, *password) == LoginOutcome::SignedIn ? 0 : Failed;
+    const SignInResult result = SignIn(account, *password);
+    ShowSignInProblem(result);
+    if (result.outcome != SignInOutcome::SignedIn)
+        return Failed;
+    SetSessionCookie(result.cookie);
+    return 0;
 }
 
 } // namespace

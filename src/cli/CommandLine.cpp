@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "CommandLineOptions.h"
+#include "ExitCodes.h"
 #include "Voice.h"
 
 #include <QCoreApplication>
@@ -551,7 +552,7 @@ int CommandLine::print() const
     if (!m_error.isEmpty()) {
         Say(m_error);
         Say(tr("\"%1\" shows how to use it.").arg(m_helpCommand));
-        return 2;
+        return UsageExitCode;
     }
     QTextStream out(stdout);
     if (m_version)

@@ -104,9 +104,6 @@ public:
     Action action() const { return m_action; }
     const WindowOptions& windowOptions() const { return m_window; }
     const SubcommandOptions& subcommandOptions() const { return m_subcommand; }
-    /** The usage error print() reports; empty when there is none. */
-    const QString& usageError() const { return m_error; }
-
     /** Prints the help or version text to standard output, or the usage error to standard
      *  error in the command line's voice (Voice.h); returns the exit code: 0, or 2 for a usage
      *  error. */

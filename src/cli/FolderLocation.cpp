@@ -1,9 +1,7 @@
 #include "FolderLocation.h"
 
 #include "ProgressLine.h"
-#include "browser/FileList.h"
-#include "browser/ListingRows.h"
-#include "export/FolderExport.h"
+#include "export/FolderWalk.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -32,8 +30,7 @@ std::optional<QString> ResolveFolder(const QString& folder, const QString& sortO
         scope.query.sortOrder = sortOrder;
         scope.query.folderId = folderId;
         scope.includeFolderRows = true;
-        Sha1Cache unused;
-        const WalkResult listing = ListFolder(scope, unused, false, &progress, policy);
+        const WalkResult listing = ReportedWalk(&progress, policy).run(scope);
         progress.carryPages();
         if (listing.cancelled)
             return std::nullopt;
@@ -44,10 +41,9 @@ std::optional<QString> ResolveFolder(const QString& folder, const QString& sortO
             return std::nullopt;
         }
         QStringList matches;
-        for (const WalkedFile& entry : listing.files) {
-            const QString name = entry.columns.value(ColumnIndex(Column::Name));
-            if (IsFolderName(name) && name.mid(1) == steps[step])
-                matches.append(entry.columns.value(ColumnIndex(Column::Id)));
+        for (const WalkedFile& walked : listing.files) {
+            if (walked.entry.isFolder && walked.entry.name == steps[step])
+                matches.append(walked.entry.id);
         }
         if (matches.isEmpty()) {
             problem = QCoreApplication::translate("FolderLocation", "no folder \"%1\" in \"%2\"")

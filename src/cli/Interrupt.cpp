@@ -1,5 +1,6 @@
 #include "Interrupt.h"
 
+#include "ExitCodes.h"
 #include "Voice.h"
 #include "platform/CancelToken.h"
 

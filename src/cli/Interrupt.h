@@ -32,6 +32,3 @@ void RestoreTerminalOnInterrupt(const termios* settings);
 
 /** True once a SIGINT was caught. */
 bool WasInterrupted();
-
-/** The exit status of a command that a SIGINT stopped, as shells report one. */
-inline constexpr int InterruptedExitCode = 130;

@@ -1,13 +1,14 @@
 #include "ListingOutput.h"
 
-#include "browser/FileList.h"
 #include "browser/ListingRows.h"
-#include "text/NumberText.h"
+#include "browser/SizeText.h"
+#include "text/OneLineText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -15,7 +16,8 @@ namespace {
 struct ListedEntry
 {
     QString path;
-    QString size; // bytes, as the service sent them; empty for a folder
+    QString size;                // bytes, as the service sent them; empty for a folder
+    std::optional<double> bytes; // their value; nothing for a folder or no number
     QString sizeText;
     QString pickCode;
     QString time;
@@ -25,29 +27,29 @@ struct ListedEntry
 
 ListedEntry entryOf(const WalkedFile& walked, const Sha1Cache& sha1s)
 {
-    const auto column = [&](Column which) { return walked.columns.value(ColumnIndex(which)); };
+    const DriveEntry& listed = walked.entry;
     ListedEntry entry;
-    entry.time = column(Column::Time);
-    entry.shared = column(Column::Shared) == QString::fromUtf8(SharedText);
-    if (IsFolderName(column(Column::Name))) {
+    entry.time = TimeText(listed);
+    entry.shared = listed.shared;
+    if (listed.isFolder) {
         entry.path = walked.path + u'/';
         return entry;
     }
     entry.path = walked.path;
-    entry.size = RowByteSizeText(walked.columns);
-    entry.sizeText = column(Column::Size);
-    entry.pickCode = column(Column::PickCode);
+    entry.size = listed.sizeAsSent.value_or(QString());
+    entry.bytes = listed.size;
+    entry.sizeText = SizeText(listed);
+    entry.pickCode = listed.pickCode;
     entry.sha1 = sha1s.value(entry.pickCode);
     return entry;
 }
 
-QString tsvField(QString text)
+// A field never holds the tab that ends it, a line break that ends its row or a character that
+// turns the direction of the fields after it: they read as spaces, as in the export files. The
+// JSON output keeps every name exactly.
+QString tsvField(const QString& text)
 {
-    text.replace(u'\\', QStringLiteral("\\\\"));
-    text.replace(u'\t', QStringLiteral("\\t"));
-    text.replace(u'\n', QStringLiteral("\\n"));
-    text.replace(u'\r', QStringLiteral("\\r"));
-    return text;
+    return OneLineText(text);
 }
 
 QByteArray tsv(const QList<ListedEntry>& entries, bool withSha1)
@@ -76,10 +78,9 @@ QByteArray json(const QList<ListedEntry>& entries, bool withSha1)
 {
     QJsonArray array;
     for (const ListedEntry& entry : entries) {
-        const std::optional<double> size = StrictNumber(entry.size);
         QJsonObject object{
             {QStringLiteral("path"), entry.path},
-            {QStringLiteral("size"), size ? QJsonValue(*size) : QJsonValue()},
+            {QStringLiteral("size"), entry.bytes ? QJsonValue(*entry.bytes) : QJsonValue()},
             {QStringLiteral("size_text"), entry.sizeText},
             {QStringLiteral("pick_code"), entry.pickCode},
             {QStringLiteral("time"), entry.time},

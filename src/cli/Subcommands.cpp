@@ -1,6 +1,7 @@
 #include "Subcommands.h"
 
 #include "AccountCommands.h"
+#include "ExitCodes.h"
 #include "FolderLocation.h"
 #include "Interrupt.h"
 #include "LinksCommand.h"
@@ -8,10 +9,10 @@
 #include "OutFolder.h"
 #include "ProgressLine.h"
 #include "Voice.h"
-#include "browser/KeptLogin.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
 #include "service/Endpoints.h"
+#include "service/KeptLogin.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int Failed = FailedExitCode;
-constexpr int SomethingSkipped = 3;
 
 int fail(const QString& problem)
 {
@@ -39,7 +39,7 @@ int tellSkipped(const QList<SkippedPath>& skipped)
     for (const SkippedPath& path : skipped)
         Say(QCoreApplication::translate("Subcommands", "skipped %1: %2")
                 .arg(path.path, path.reason));
-    return skipped.isEmpty() ? 0 : SomethingSkipped;
+    return skipped.isEmpty() ? 0 : SomethingSkippedExitCode;
 }
 
 // Keeps the command's account signed in; a session that ends for good stops the run with
@@ -187,12 +187,6 @@ bool prepareOutFolder(const SubcommandOptions& options, OutFolder& outFolder)
 }
 
 } // namespace
-
-int ReportProblem(const QString& problem, int exitCode)
-{
-    Say(problem);
-    return exitCode;
-}
 
 int RunSubcommand(const SubcommandOptions& options)
 {

@@ -2,13 +2,6 @@
 
 #include "CommandLine.h"
 
-/** Exit codes of the commands besides 0. */
-inline constexpr int FailedExitCode = 1;
-inline constexpr int UsageExitCode = 2;
-
-/** Says `problem` on standard error in the command line's voice (Voice.h); returns `exitCode`. */
-int ReportProblem(const QString& problem, int exitCode = FailedExitCode);
-
 /** Runs `login` or `logout` (AccountCommands.h), or `ls` or `export` as `options` say, on the
  *  calling thread of a QCoreApplication: gets a session (StartSession), finds the folder, walks
  *  it (and fetches SHA1s) with progress on standard error, then prints the listing or writes

@@ -3,7 +3,10 @@
 #include "DownloadPage.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
+#include "ResultActions.h"
 #include "StoredSha1s.h"
+#include "browser/ListingRows.h"
+#include "browser/SizeText.h"
 #include "platform/Desktop.h"
 #include "service/Exchange.h"
 #include "service/Session.h"
@@ -15,11 +18,6 @@
 #include <algorithm>
 
 namespace {
-
-QString column(const WalkedFile& file, Column which)
-{
-    return file.columns.value(ColumnIndex(which));
-}
 
 void tellFailure(const QString& what)
 {
@@ -54,12 +52,12 @@ public:
     {
         QList<StoreKey> wanted;
         for (const WalkedFile& file : files) {
-            const QString pickCode = column(file, Column::PickCode);
+            const QString& pickCode = file.entry.pickCode;
             if (pickCode.isEmpty() || (!m_refresh && m_sha1s.contains(pickCode)) ||
                 m_asked.contains(pickCode))
                 continue;
             m_asked.insert(pickCode);
-            wanted.append(StoreKeyOf(file.columns));
+            wanted.append(StoreKeyOf(file.entry));
         }
         if (!m_refresh && !wanted.isEmpty()) {
             const QHash<QString, QString> stored = m_store.lookUp(wanted);
@@ -77,7 +75,7 @@ public:
     QString failure(const QList<WalkedFile>& files) const
     {
         for (const WalkedFile& file : files) {
-            const QString reason = m_failures.value(column(file, Column::PickCode));
+            const QString reason = m_failures.value(file.entry.pickCode);
             if (!reason.isEmpty())
                 return QCoreApplication::translate("FolderExport", "无法获取文件“%1”的下载页：%2")
                     .arg(file.path, reason);
@@ -89,7 +87,7 @@ public:
     void leaveOutFailed(WalkResult& walk) const
     {
         walk.files.removeIf([&](const WalkedFile& file) {
-            const QString reason = m_failures.value(column(file, Column::PickCode));
+            const QString reason = m_failures.value(file.entry.pickCode);
             if (reason.isEmpty())
                 return false;
             walk.skipped.append({file.path, reason});
@@ -120,35 +118,30 @@ QList<ExportRow> exportRowsOf(const QList<WalkedFile>& files, const Sha1Cache& s
 {
     QList<ExportRow> rows;
     for (const WalkedFile& file : files) {
-        const QString pickCode = column(file, Column::PickCode);
-        if (pickCode.isEmpty())
-            continue;
-        rows.append({file.path, column(file, Column::Size), pickCode,
-                     sha1s.value(pickCode) + column(file, Column::StandardForm)});
+        if (!file.entry.pickCode.isEmpty())
+            rows.append(ExportRowOf(file, sha1s.value(file.entry.pickCode)));
     }
     return rows;
 }
 
 } // namespace
 
+ExportRow ExportRowOf(const WalkedFile& file, const QString& sha1)
+{
+    return {file.path, SizeText(file.entry), file.entry.pickCode,
+            sha1 + StandardFormText(file.entry)};
+}
+
 WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
                       ExportProgress* progress, const RetryPolicy& policy)
 {
-    ExportCounts counts;
-    std::function<void()> report;
-    RetryingFetcher fetcher(progress ? &progress->cancelToken() : nullptr, policy,
-                            [&] { report(); });
-    report = [&] {
-        CountPages(counts, fetcher);
-        if (progress)
-            progress->report(counts);
-    };
+    ReportedWalk reported(progress, policy);
     Sha1Store store(Sha1StoreOrigin());
-    Sha1Step sha1Step(sha1s, store, scope.refresh, fetcher);
-    WalkListener listener{report, {}};
+    Sha1Step sha1Step(sha1s, store, scope.refresh, reported.fetcher());
+    std::function<void(const QList<WalkedFile>&)> filesFound;
     if (findSha1s)
-        listener.filesFound = [&](const QList<WalkedFile>& files) { sha1Step.add(files); };
-    WalkResult walk = WalkFolder(scope, fetcher, counts, listener);
+        filesFound = [&](const QList<WalkedFile>& files) { sha1Step.add(files); };
+    WalkResult walk = reported.run(scope, filesFound);
     if (!walk.cancelled && walk.failure.isEmpty()) {
         if (scope.keepGoing)
             sha1Step.leaveOutFailed(walk);
@@ -157,7 +150,6 @@ WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
     }
     if (!walk.failure.isEmpty())
         walk.files.clear();
-    walk.counts = counts;
     return walk;
 }
 
@@ -165,8 +157,6 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
                            ExportProgress* progress, const RetryPolicy& policy,
                            const QString& folder, FolderExportReport* report)
 {
-    if (const std::optional<ExportOutcome> refused = RefuseAccount(account))
-        return *refused;
     if (SessionCookie().isEmpty()) {
         CurrentDesktop().showMessage(
             QCoreApplication::translate("FolderExport", "请先登录，再导出目录。"),
@@ -183,10 +173,8 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
     const QList<ExportRow> rows = exportRowsOf(walk.files, sha1s);
     const ExportOutcome outcome = AppendExtractionSections(account, rows, folder);
     if (report) {
-        const QString plainFile =
-            QDir(folder).filePath(ExtractionFileSet(account).front().fileName);
         *report = {int(rows.size()), walk.counts.filesFilteredOut, walk.skipped,
-                   QFileInfo(plainFile).absoluteFilePath()};
+                   PlainExportFile(account, folder)};
     }
     return outcome;
 }
@@ -211,7 +199,7 @@ void ShowFolderExportSummary(const FolderExportReport& report)
     CurrentDesktop().showActionMessage(
         text, QCoreApplication::translate("FolderExport", "导出完成"),
         QCoreApplication::translate("FolderExport", "打开所在文件夹"),
-        [folder] { CurrentDesktop().shellOpen(folder); });
+        [folder] { OpenTarget(folder); });
 }
 
 void ResolveKnownRows(FileList& list, const Sha1Cache& sha1s)

@@ -22,6 +22,10 @@ struct FolderExportReport
     QString plainFile;          // the plain export file's absolute path
 };
 
+/** The row a folder export writes for `file`: its path for a name, the size and pick code its
+ *  list row shows, and `sha1` in front of its standard form. */
+ExportRow ExportRowOf(const WalkedFile& file, const QString& sha1);
+
 /** How many skipped paths the summary names; it counts the rest. */
 inline constexpr int SummarySkippedShown = 10;
 
@@ -41,8 +45,9 @@ WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
 /** "导出当前目录": walks the folder `scope` names (WalkFolder), finds the SHA1 of every file as
  *  ListFolder does (the store first, then the download pages), then appends one section to each
  *  of the three export files of `account` in `folder` (empty: the working folder), as the
- *  ticked-rows export does: the files in walk
- *  order, each named by its path below the folder, its standard form keeping its own name.
+ *  ticked-rows export does: the files in walk order, each named by its path below the folder,
+ *  its standard form keeping its own name. The caller has checked `account` with RefuseAccount
+ *  before anything else, as the command line does before it signs in.
  *  Listing and download pages that meet a time-out, a refused or cut-off connection, 429 or
  *  5xx are fetched again as `policy` says. Every SHA1 found goes into `sha1s`, whatever
  *  follows. When the walk or a fetch fails for good, one message ("提示") says which folder or

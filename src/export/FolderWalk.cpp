@@ -1,8 +1,6 @@
 #include "FolderWalk.h"
 
-#include "browser/FileList.h"
 #include "browser/ListingPage.h"
-#include "browser/ListingRows.h"
 #include "browser/ListingState.h"
 #include "service/Exchange.h"
 #include "service/RetryingFetcher.h"
@@ -22,7 +20,6 @@ constexpr qint64 PageSize = ListingState::PageSize;
 struct Entry
 {
     WalkedFile item;
-    bool isFolder = false;
     int subfolder = -1; // the folder's place in Walk::m_folders when it is walked from here
 };
 
@@ -53,11 +50,6 @@ QString folderName(const Folder& folder)
 bool listsFolders(const WalkScope& scope)
 {
     return scope.includeSubfolders && !UsesListsEndpoint(scope.query.categoryCode);
-}
-
-QString columnText(const QStringList& row, Column column)
-{
-    return row.value(ColumnIndex(column));
 }
 
 class Walk
@@ -147,7 +139,7 @@ private:
                 requestPage(index, later * PageSize);
         }
         if (page->count != folder.count ||
-            page->rows.size() != std::min(PageSize, folder.count - offset)) {
+            page->entries.size() != std::min(PageSize, folder.count - offset)) {
             failFolder(index,
                        QCoreApplication::translate(
                            "FolderWalk",
@@ -155,38 +147,36 @@ private:
                            .arg(pageName(folder, offset), QString::number(folder.count)));
             return;
         }
-        takeRows(index, int(offset / PageSize), page->rows);
+        takeEntries(index, int(offset / PageSize), page->entries);
     }
 
     // The page's files and folders, in their order; each folder met for the first time is
     // listed from here on.
-    void takeRows(int index, int pageNumber, const QList<QStringList>& rows)
+    void takeEntries(int index, int pageNumber, const QList<DriveEntry>& listed)
     {
         QList<Entry> entries;
         QList<WalkedFile> files;
-        for (const QStringList& row : rows) {
+        for (const DriveEntry& listedEntry : listed) {
             const Folder& folder = m_folders[std::size_t(index)];
-            const QString name = columnText(row, Column::Name);
-            if (!IsFolderName(name)) {
-                const QString path = joinPath(folder.path, name);
+            const QString path = joinPath(folder.path, listedEntry.name);
+            if (!listedEntry.isFolder) {
                 // Filter: a file left out is counted, never yielded.
-                if (!m_scope.filter.keepsFile(path, RowByteSizeText(row).toLongLong())) {
+                if (!m_scope.filter.keepsFile(path, listedEntry.wholeSize().value_or(0))) {
                     ++m_counts.filesFilteredOut;
                     continue;
                 }
-                entries.append(Entry{{path, row}, false, -1});
+                entries.append(Entry{{path, listedEntry}, -1});
                 files.append(entries.last().item);
                 continue;
             }
-            const QString path = joinPath(folder.path, name.mid(1));
             // Filter: a folder excluded or too deep is neither yielded nor listed.
             if (!m_scope.filter.walksFolder(path, folder.depth + 1))
                 continue;
-            Entry entry{{path, row}, true, -1};
-            const QString id = columnText(row, Column::Id);
+            Entry entry{{path, listedEntry}, -1};
+            const QString& id = listedEntry.id;
             if (listsFolders(m_scope) && !m_seen.contains(id)) {
                 m_seen.insert(id);
-                const Folder subfolder{id, entry.item.path, folder.depth + 1, -1, {}, 0, {}};
+                const Folder subfolder{id, path, folder.depth + 1, -1, {}, 0, {}};
                 entry.subfolder = int(m_folders.size());
                 if (subfolder.depth <= MaxWalkDepth) {
                     addFolder(subfolder);
@@ -227,7 +217,7 @@ private:
             for (Entry& entry : page) {
                 if (entry.subfolder >= 0)
                     subfolders.append(entry.subfolder);
-                if (!entry.isFolder || m_scope.includeFolderRows)
+                if (!entry.item.entry.isFolder || m_scope.includeFolderRows)
                     m_result.files.append(std::move(entry.item));
             }
             page.clear();
@@ -305,4 +295,25 @@ WalkResult WalkFolder(const WalkScope& scope, RetryingFetcher& fetcher, ExportCo
                       const WalkListener& listener)
 {
     return Walk(scope, fetcher, counts, listener).run();
+}
+
+ReportedWalk::ReportedWalk(ExportProgress* progress, const RetryPolicy& policy)
+    : m_progress(progress),
+      m_fetcher(progress ? &progress->cancelToken() : nullptr, policy, [this] { report(); })
+{
+}
+
+WalkResult ReportedWalk::run(const WalkScope& scope,
+                             const std::function<void(const QList<WalkedFile>&)>& filesFound)
+{
+    WalkResult walk = WalkFolder(scope, m_fetcher, m_counts, {[this] { report(); }, filesFound});
+    walk.counts = m_counts;
+    return walk;
+}
+
+void ReportedWalk::report()
+{
+    CountPages(m_counts, m_fetcher);
+    if (m_progress)
+        m_progress->report(m_counts);
 }

@@ -2,15 +2,15 @@
 
 #include "ExportFilter.h"
 #include "ExportProgress.h"
+#include "browser/DriveEntry.h"
 #include "browser/ListingQuery.h"
+#include "service/RetryingFetcher.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class ListingState;
-class RetryingFetcher;
 
 /** Which folder a walk lists, and how: the same listing choices as the window's. */
 struct WalkScope
@@ -47,8 +47,8 @@ inline constexpr qint64 MaxFolderEntries = 100000;
 /** One file (or, when asked for, folder) a walk found. */
 struct WalkedFile
 {
-    QString path;        // relative to the walked folder: "工作/2012 年度报告/年报.pdf"
-    QStringList columns; // its seven list row texts, as the window would show it
+    QString path; // relative to the walked folder: "工作/2012 年度报告/年报.pdf"
+    DriveEntry entry;
 };
 
 /** A folder or file left out of a walk that keeps going, and why. */
@@ -96,3 +96,26 @@ void CountPages(ExportCounts& counts, const RetryingFetcher& fetcher);
  *  `fetcher` was given), and `listener` hears of it. */
 WalkResult WalkFolder(const WalkScope& scope, RetryingFetcher& fetcher, ExportCounts& counts,
                       const WalkListener& listener = {});
+
+/** A walk that an ExportProgress hears of: it holds the walk's counts and its fetcher, which
+ *  runs under `policy` and stops on the progress's Cancel, and tells `progress` (may be null,
+ *  not owned) of every change of either. */
+class ReportedWalk
+{
+public:
+    ReportedWalk(ExportProgress* progress, const RetryPolicy& policy);
+
+    /** The walk's fetcher, for requests of the caller's own beside the walk's. */
+    RetryingFetcher& fetcher() { return m_fetcher; }
+    /** WalkFolder of `scope`, `filesFound` hearing of each page's files as WalkListener says.
+     *  The result holds the last counts. */
+    WalkResult run(const WalkScope& scope,
+                   const std::function<void(const QList<WalkedFile>&)>& filesFound = {});
+
+private:
+    void report();
+
+    ExportProgress* m_progress;
+    ExportCounts m_counts;
+    RetryingFetcher m_fetcher;
+};

@@ -21,6 +21,11 @@ bool IsUnresolved(const QString& standardForm)
     return standardForm.startsWith(QLatin1Char('#'));
 }
 
+QString Sha1OfStandardForm(const QString& standardForm)
+{
+    return standardForm.section(QLatin1Char('#'), 0, 0);
+}
+
 void ResolveRowSha1(FileList& list, int row, const QString& sha1)
 {
     list.setText(row, Column::StandardForm, sha1 + list.text(row, Column::StandardForm));
@@ -38,6 +43,25 @@ void ResolveSelectedRow(FileList& list, LinkFields& fields)
         return;
     }
     FetchRowPage(list, row, fields);
+}
+
+QList<int> ResolveRowsFromStore(FileList& list, const QList<int>& rows, Sha1Store& store)
+{
+    QList<StoreKey> keys;
+    for (const int row : rows)
+        keys.append(StoreKeyOfRow(list, row));
+    const QHash<QString, QString> stored = store.lookUp(keys);
+    QList<int> unresolved;
+    list.updateRows([&] {
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString sha1 = stored.value(keys[i].pickCode);
+            if (sha1.isEmpty())
+                unresolved.append(rows[i]);
+            else
+                ResolveRowSha1(list, rows[i], sha1);
+        }
+    });
+    return unresolved;
 }
 
 RowPage FetchRowPage(FileList& list, int row, LinkFields& fields)

@@ -3,7 +3,10 @@
 #include "browser/FileList.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
+
+class Sha1Store;
 
 /** The window's two link fields: the pick code field `Text10` and the download link field
  *  `Text11`. The window copies its fields in, runs an action and copies them back. */
@@ -19,8 +22,16 @@ inline const QColor ResolvedColour{0, 0, 255};
 /** True when `standardForm` still lacks the SHA1 (it begins with "#"). */
 bool IsUnresolved(const QString& standardForm);
 
+/** The SHA1 in front of `standardForm`; empty while it is unresolved. */
+QString Sha1OfStandardForm(const QString& standardForm);
+
 /** Puts `sha1` in front of `row`'s standard-form text and colours that one cell blue. */
 void ResolveRowSha1(FileList& list, int row, const QString& sha1);
+
+/** Resolves those of `rows` (unresolved file rows of `list`) whose SHA1 `store` holds, as a
+ *  fetched page would (ResolveRowSha1), with one look-up. Returns the rows it could not
+ *  resolve, in their order. */
+QList<int> ResolveRowsFromStore(FileList& list, const QList<int>& rows, Sha1Store& store);
 
 /** What a row's download page gave: whether it was fetched and the download link it offers. */
 struct RowPage

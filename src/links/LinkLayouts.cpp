@@ -1,5 +1,7 @@
 #include "LinkLayouts.h"
 
+#include "text/OneLineText.h"
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -46,8 +48,11 @@ QString ExtractionHeader(const ExtractionFile& file)
 
 QString ExtractionRowBlock(const ExtractionFile& file, const ExportRow& row)
 {
-    return row.name + file.separator + row.sizeText + file.separator + row.pickCode +
-           file.afterNameLine + row.standardForm + file.afterStandardForm;
+    // A name may hold a line break or a direction override: written as is, it would split its
+    // block or turn the text after it around in the reader's editor.
+    return OneLineText(row.name) + file.separator + OneLineText(row.sizeText) + file.separator +
+           OneLineText(row.pickCode) + file.afterNameLine + OneLineText(row.standardForm) +
+           file.afterStandardForm;
 }
 
 QString ExtractionSectionEnd()

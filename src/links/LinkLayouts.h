@@ -30,7 +30,8 @@ struct ExportRow
     QString standardForm;
 };
 
-/** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. */
+/** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. The
+ *  row texts are written as OneLineText writes them, so every block keeps its lines. */
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows);
 
 /** The parts of a section, for a section written piece by piece: the header block, one row's

@@ -175,13 +175,13 @@ private:
 class ListFeed final : public HttpFeed
 {
 public:
-    ListFeed(const QList<HttpRequest>& requests, const HttpBatchControl& control)
-        : m_requests(requests), m_control(control), m_results(requests.size()),
+    explicit ListFeed(const QList<HttpRequest>& requests)
+        : m_requests(requests), m_results(requests.size()),
           m_done(std::size_t(requests.size()), false)
     {
     }
 
-    int requestsInFlight() const override { return m_control.requestsInFlight; }
+    int requestsInFlight() const override { return MaxRequestsInFlight; }
 
     std::optional<FedRequest> next() override
     {
@@ -196,8 +196,6 @@ public:
         const auto index = qsizetype(id);
         m_results[index] = result;
         m_done[std::size_t(index)] = true;
-        if (m_control.finished)
-            m_control.finished(index, result);
     }
 
     bool pending() const override { return m_next < m_requests.size(); }
@@ -214,7 +212,6 @@ public:
 
 private:
     const QList<HttpRequest>& m_requests;
-    const HttpBatchControl& m_control;
     QList<HttpResult> m_results;
     std::vector<bool> m_done;
     qsizetype m_next = 0;
@@ -234,14 +231,14 @@ bool RunHttpFeed(HttpFeed& feed, const HttpFeedControl& control)
     return run.run();
 }
 
-QList<HttpResult> SendHttpBatch(const QList<HttpRequest>& requests, const HttpBatchControl& control)
+QList<HttpResult> SendHttpBatch(const QList<HttpRequest>& requests, const CancelToken* cancel)
 {
-    ListFeed feed(requests, control);
-    RunHttpFeed(feed, {control.cancel});
+    ListFeed feed(requests);
+    RunHttpFeed(feed, {cancel});
     return feed.results();
 }
 
 HttpResult SendHttpRequest(const HttpRequest& request, const CancelToken* cancel)
 {
-    return SendHttpBatch({request}, {cancel, {}}).first();
+    return SendHttpBatch({request}, cancel).first();
 }

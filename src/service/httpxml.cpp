@@ -54,16 +54,6 @@ HttpRequest LoginHttpRequest(const QString& method, const QString& url, const QS
     return BuildServiceRequest(method, url, body, loginHeaders(), false);
 }
 
-QString LoginRequest(const QString& method, const QString& url, const QString& body)
-{
-    const auto answer = ExchangeWithService(method, url, body, loginHeaders(), false,
-                                            QCoreApplication::translate("httpxml", "提示1"));
-    if (!answer)
-        return {};
-    const QString cookie = ExtractSetCookie(answer->headers, QStringLiteral("OOFA"));
-    return cookie.isEmpty() ? QStringLiteral("false") : cookie;
-}
-
 QString ExtractSetCookie(const QString& headers, const QString& name)
 {
     const QString marker = QStringLiteral("Set-Cookie: ");

@@ -49,9 +49,6 @@ public:
     /** Writes what is pending now. */
     void flush();
 
-    /** False once the store has been found unusable (and said so). */
-    bool usable() const { return !m_failed; }
-
 private:
     struct Pending
     {

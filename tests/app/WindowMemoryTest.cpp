@@ -3,9 +3,9 @@
 #include "CaseName.h"
 #include "WindowFixture.h"
 #include "app/ExportOptionsDialog.h"
-#include "browser/KeptLogin.h"
 #include "browser/ListingRows.h"
 #include "platform/RecordingSecretStore.h"
+#include "service/KeptLogin.h"
 #include "service/Session.h"
 
 #include <QAction>

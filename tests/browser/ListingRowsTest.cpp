@@ -1,13 +1,16 @@
 #include "browser/ListingRows.h"
 
+#include "CaseName.h"
 #include "MemoryFileList.h"
 #include "QStringPrinter.h"
+#include "browser/DriveEntry.h"
 #include "browser/FileBrowser.h"
 #include "browser/SizeText.h"
 #include "platform/RecordingDesktop.h"
 #include "text/JSON.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace {
@@ -186,6 +189,15 @@ TEST(DigitKeysTest, FindDigitKeyedObjectsAnywhere)
     EXPECT_TRUE(DigitKeys(R"({"a1":{},"1":[],"2":"{"})").isEmpty());
 }
 
+/** A file entry whose "s" member is `size`. */
+DriveEntry FileOfSize(const JsonValue& size)
+{
+    JsonObject entry;
+    entry.insert(QStringLiteral("fid"), JsonValue::fromString(QStringLiteral("1")));
+    entry.insert(QStringLiteral("s"), size);
+    return ReadDriveEntry(JsonValue::fromObject(entry));
+}
+
 struct SizeCase
 {
     std::string label;
@@ -204,7 +216,7 @@ class SizeTexts : public ::testing::TestWithParam<SizeCase>
 
 TEST_P(SizeTexts, ScaleByPowersOf1024)
 {
-    EXPECT_EQ(SizeText(GetParam().value), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(SizeText(FileOfSize(GetParam().value)), QString::fromLatin1(GetParam().text));
 }
 
 SizeCase Bytes(qint64 count, const char* text)
@@ -214,19 +226,70 @@ SizeCase Bytes(qint64 count, const char* text)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SizeTexts,
-    ::testing::Values(SizeCase{"missing", JsonValue(), "B"},
-                      SizeCase{"null", JsonValue::null(), "B"}, Bytes(0, "0B"),
-                      Bytes(1023, "1023B"), Bytes(1024, "1.00K"), Bytes(1152, "1.13K"),
-                      Bytes(1536, "1.50K"), Bytes(1048575, "1024.00K"), Bytes(1048576, "1.00M"),
-                      Bytes(1073741823, "1024.00M"), Bytes(1073741824, "1.00G"),
-                      Bytes(4509715660, "4.20G"), Bytes(1099511627775, "1024.00G"),
-                      Bytes(1099511627776, ""), Bytes(3298534883328, ""), Bytes(-1, "-1B"),
-                      SizeCase{"1023.5", JsonValue::fromDouble(1023.5), "1023.5B"},
-                      SizeCase{"2048.0", JsonValue::fromDouble(2048.0), "2.00K"},
+    ::testing::Values(Bytes(0, "0B"), Bytes(1023, "1023B"), Bytes(1024, "1.00K"),
+                      Bytes(1152, "1.13K"), Bytes(1536, "1.50K"), Bytes(1048575, "1024.00K"),
+                      Bytes(1048576, "1.00M"), Bytes(1073741823, "1024.00M"),
+                      Bytes(1073741824, "1.00G"), Bytes(4509715660, "4.20G"),
+                      Bytes(1099511627775, "1024.00G"), Bytes(1099511627776, "1.00T"),
+                      Bytes(3298534883328, "3.00T"), Bytes(1125899906842624, "1024.00T"),
+                      Bytes(-1, "-1B"), SizeCase{"2048.0", JsonValue::fromDouble(2048.0), "2.00K"},
+                      SizeCase{"1e30", JsonValue::fromDouble(1e30), ""},
                       SizeCase{"text 1536", JsonValue::fromString("1536"), "1.50K"},
-                      SizeCase{"text 12", JsonValue::fromString("12"), "12B"},
-                      SizeCase{"text abc", JsonValue::fromString("abc"), ""},
-                      SizeCase{"true", JsonValue::fromBool(true), ""}));
+                      SizeCase{"text 12", JsonValue::fromString("12"), "12B"}));
+
+struct EntryCase
+{
+    const char* name;
+    const char* entry; // one listing entry as JSON
+    const char* row;   // its seven texts, joined by "|"
+    std::optional<qint64> wholeSize;
+};
+
+class EntryRows : public ::testing::TestWithParam<EntryCase>
+{
+};
+
+// Every value shows exactly as the service sent it, whatever its kind; the walk, the store key,
+// the export files and `ls` are made from the same entry.
+TEST_P(EntryRows, ShowWhatTheServiceSent)
+{
+    const std::optional<JsonValue> json = ParseJson(QString::fromUtf8(GetParam().entry));
+    ASSERT_TRUE(json && ParseErrors().isEmpty());
+    const DriveEntry entry = ReadDriveEntry(*json);
+    EXPECT_EQ(RowTexts(entry), QString::fromUtf8(GetParam().row).split(u'|'));
+    EXPECT_EQ(entry.wholeSize(), GetParam().wholeSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EntryRows,
+    ::testing::Values(
+        EntryCase{"NoMembers", R"({"fid":"7"})", "|B|||##|7|否", {}},
+        EntryCase{"SizeNull", R"({"fid":"1","n":"f","s":null})", "f|B|||##f|1|否", {}},
+        EntryCase{"SizeWithBlanks", R"({"fid":"1","n":"b","s":" 0012 "})", "b|12B|||# 0012 #b|1|否",
+                  12},
+        EntryCase{"SizeNotANumber", R"({"fid":"1","n":"c","s":"abc"})", "c||||#abc#c|1|否", {}},
+        EntryCase{
+            "SizeFraction", R"({"fid":"1","n":"d","s":1023.5})", "d|1023.5B|||#1023.5#d|1|否", {}},
+        EntryCase{"SizeExponent", R"({"fid":"1","n":"e","s":"2e3"})", "e|1.95K|||#2e3#e|1|否",
+                  2000},
+        EntryCase{"SizeTrue", R"({"fid":"1","n":"g","s":true})", "g||||#true#g|1|否", {}},
+        EntryCase{"SizeObject", R"({"fid":"1","n":"h","s":{}})", "h||||##h|1|否", {}},
+        EntryCase{"NumbersAsSent",
+                  R"({"fid":2,"n":"i","t":1344257890,"s":"1e30","pc":7,"sh":"2"})",
+                  "i||7|1344257890|#1e30#i|2|是",
+                  {}},
+        EntryCase{"FileNamedWithTheMarker",
+                  R"({"fid":"3","n":"■j","s":-1,"category_file_count":4})", "■j|-1B|||#-1#■j|3|否",
+                  -1},
+        EntryCase{"EmptyFidIsAFolder",
+                  R"({"fid":"","cid":"5","n":"x","pc":"z","s":9,"t":"1344257890"})",
+                  "■x|||2012-8-6 20:58:10||5|否",
+                  {}},
+        EntryCase{
+            "NullFidIsAFolder",
+            R"({"fid":null,"cid":6,"n":"y","category_file_count":"12","t":1344257890,"sh":"true"})",
+            "■y|12||2012-8-6 20:58:10||6|是", 12}),
+    CaseName());
 
 struct SharedCase
 {
@@ -265,12 +328,6 @@ INSTANTIATE_TEST_SUITE_P(Table, ShareFlags,
                                            SharedCase{"null", "否"}, SharedCase{"", "否"},
                                            SharedCase{R"("yes")", "否"},
                                            SharedCase{R"("false")", "否"}));
-
-TEST_F(ListingRows, FileWithoutMembersShowsEmptyTexts)
-{
-    show(R"({"data":[{"fid":"7"}],"count":1})");
-    EXPECT_EQ(row(0), (QStringList{"", "B", "", "", "##", "7", "否"}));
-}
 
 const char VideoPage[] = R"({"data":[
     {"fid":"1","n":"a.rmvb"},{"fid":"2","n":"b.rm"},{"fid":"3","n":"c.mp4"},

@@ -1,11 +1,11 @@
-#include "DemoService.h"
+#include "DemoServiceFixture.h"
 #include "MemoryFileList.h"
 #include "SelfSignedCertificate.h"
 #include "browser/FileBrowser.h"
-#include "browser/Login.h"
 #include "platform/RecordingDesktop.h"
 #include "service/Endpoints.h"
-#include "service/Session.h"
+#include "service/Exchange.h"
+#include "service/SignIn.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,12 @@ protected:
         SetServiceBase(service.baseUrl());
     }
 
-    LoginOutcome logIn()
+    /** What failed when signing in with the demo account; the test fails when it did not. */
+    QString signInFailure()
     {
-        return SignInAndList(DemoService::account(), DemoService::password(), browser);
+        const SignInResult result = SignIn(DemoService::account(), DemoService::password());
+        EXPECT_EQ(result.outcome, SignInOutcome::Failed);
+        return ExchangeFailureText(result.answer);
     }
 
     SelfSignedCertificate certificate;
@@ -39,7 +42,8 @@ protected:
 TEST_F(SecureService, TrustedCertificateLogsInAndLists)
 {
     SetTrustedCertificateFile(certificate.certificateFile());
-    EXPECT_EQ(logIn(), LoginOutcome::SignedIn);
+    ASSERT_TRUE(SignInAsDemo());
+    browser.GoRoot();
     EXPECT_TRUE(desktop.messages.isEmpty());
     EXPECT_GT(rows.rowCount(), 0);
     EXPECT_EQ(browser.state().totalCount(), "14");
@@ -48,24 +52,19 @@ TEST_F(SecureService, TrustedCertificateLogsInAndLists)
 // The password must never travel over a connection whose server is not verified.
 TEST_F(SecureService, UntrustedCertificateIsRefusedBeforeTheRequestIsSent)
 {
-    EXPECT_EQ(logIn(), LoginOutcome::SignedOut);
-    ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_EQ(desktop.messages[0].title, "提示1");
-    EXPECT_TRUE(desktop.messages[0].text.startsWith(
-        QStringLiteral("错误原因:服务器的证书未通过验证，请求未发送 (")))
-        << desktop.messages[0].text.toStdString();
+    const QString failure = signInFailure();
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("错误原因:服务器的证书未通过验证，请求未发送 (")))
+        << failure.toStdString();
     EXPECT_TRUE(service.requests().isEmpty());
-    EXPECT_EQ(SessionCookie(), "");
 }
 
 TEST_F(SecureService, UnreadableCertificateFileIsSaidSo)
 {
     SetTrustedCertificateFile(certificate.certificateFile() + QStringLiteral(".missing"));
-    EXPECT_EQ(logIn(), LoginOutcome::SignedOut);
-    ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].text.startsWith(
-        QStringLiteral("错误原因:无法读取所信任的证书文件，请求未发送 (")))
-        << desktop.messages[0].text.toStdString();
+    const QString failure = signInFailure();
+    EXPECT_TRUE(
+        failure.startsWith(QStringLiteral("错误原因:无法读取所信任的证书文件，请求未发送 (")))
+        << failure.toStdString();
     EXPECT_TRUE(service.requests().isEmpty());
 }
 

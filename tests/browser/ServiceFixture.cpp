@@ -1,11 +1,9 @@
 #include "ServiceFixture.h"
 
-#include "browser/Login.h"
-
 void ServiceFixture::logIn()
 {
-    ASSERT_EQ(SignInAndList(DemoService::account(), DemoService::password(), browser),
-              LoginOutcome::SignedIn);
+    ASSERT_TRUE(SignInAsDemo());
+    browser.GoRoot();
 }
 
 int ServiceFixture::rowWithId(const QString& id) const
@@ -43,12 +41,5 @@ DemoService::Fault BodyFault(const QByteArray& body)
 {
     DemoService::Fault fault;
     fault.body = body;
-    return fault;
-}
-
-DemoService::Fault DroppedConnection()
-{
-    DemoService::Fault fault;
-    fault.dropConnection = true;
     return fault;
 }

@@ -11,7 +11,7 @@
 class ServiceFixture : public DemoServiceFixture
 {
 protected:
-    /** Signs in with the demo account through the login command. */
+    /** Signs in with the demo account and lists the root folder. */
     void logIn();
     /** The row whose id column holds `id`, or -1. */
     int rowWithId(const QString& id) const;
@@ -21,11 +21,9 @@ protected:
     FileBrowser browser{rows};
 };
 
-/** Faults of the demo service: answer with `status`, answer `body` with status 200, or
- *  close the connection without an answer. */
+/** Faults of the demo service: answer with `status`, or answer `body` with status 200. */
 DemoService::Fault StatusFault(int status);
 DemoService::Fault BodyFault(const QByteArray& body);
-DemoService::Fault DroppedConnection();
 
 /** "/files?..." of the listing of `cid` at `offset` in the default order, no filter. */
 QString FilesTarget(const QString& cid, const QString& offset);

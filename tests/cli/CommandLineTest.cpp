@@ -46,6 +46,17 @@ QStringList withProgramName(QStringList arguments)
     return arguments;
 }
 
+/** What the command line read from `arguments` says on standard error when printed, after
+ *  checking that it is a usage error: to be printed, with the exit code 2. */
+QString printedUsageError(const QStringList& arguments)
+{
+    const CommandLine line(withProgramName(arguments));
+    EXPECT_EQ(line.action(), CommandLine::Action::Print) << arguments.join(' ').toStdString();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(line.print(), 2) << arguments.join(' ').toStdString();
+    return QString::fromStdString(::testing::internal::GetCapturedStderr());
+}
+
 // The command line's texts are English at their source; the test binary speaks Chinese.
 class CommandLineTest : public ::testing::Test
 {
@@ -199,13 +210,12 @@ TEST_F(CommandLineTest, RateThatIsNoPositiveNumberIsAUsageError)
 {
     for (const char* rate : {"0", "-2", "0.0", "fast", "1/s", "nan", "inf", ""}) {
         for (const char* command : {"ls", "export"}) {
-            const CommandLine line(withProgramName(
-                {command, "--account=a", QStringLiteral("--rate=") + QString::fromUtf8(rate)}));
-            EXPECT_EQ(line.action(), CommandLine::Action::Print) << command << " " << rate;
-            EXPECT_TRUE(line.usageError().contains(
+            const QString error = printedUsageError(
+                {command, "--account=a", QStringLiteral("--rate=") + QString::fromUtf8(rate)});
+            EXPECT_TRUE(error.contains(
                 QStringLiteral("--rate needs a positive number of requests per second, not \"%1\"")
                     .arg(QString::fromUtf8(rate))))
-                << line.usageError().toStdString();
+                << error.toStdString();
         }
     }
 }
@@ -244,11 +254,8 @@ class UsageErrorTest : public CommandLineTest, public ::testing::WithParamInterf
 // Each usage error names its fault and ends the program with 2 before anything is sent.
 TEST_P(UsageErrorTest, IsPrintedWithExitCodeTwo)
 {
-    const CommandLine line(withProgramName(GetParam().arguments));
-    ASSERT_EQ(line.action(), CommandLine::Action::Print);
-    EXPECT_TRUE(line.usageError().contains(QString::fromUtf8(GetParam().message)))
-        << line.usageError().toStdString();
-    EXPECT_EQ(line.print(), 2);
+    const QString error = printedUsageError(GetParam().arguments);
+    EXPECT_TRUE(error.contains(QString::fromUtf8(GetParam().message))) << error.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,9 +355,9 @@ TEST_F(CommandLineTest, ParserErrorsAreWordedAsTheOthers)
         {{"--lang", "zh", "--lang", "EN"}, "--lang needs zh or en, not \"EN\""},
     };
     for (const auto& c : cases) {
-        const CommandLine line(withProgramName(c.arguments));
-        EXPECT_EQ(line.action(), CommandLine::Action::Print) << c.error;
-        EXPECT_EQ(line.usageError(), QString::fromUtf8(c.error));
+        const QString error = printedUsageError(c.arguments);
+        EXPECT_TRUE(error.startsWith("zorbel-extract: " + QString::fromUtf8(c.error) + "\n"))
+            << error.toStdString();
     }
     EXPECT_EQ(CommandLine(withProgramName({"--lang=zh"})).action(),
               CommandLine::Action::OpenWindow);

@@ -2,13 +2,10 @@
 #include "DemoDrive.h"
 #include "DemoService.h"
 #include "ExportTestSupport.h"
-#include "browser/Login.h"
 #include "export/FolderExport.h"
 #include "platform/RecordingDesktop.h"
 #include "service/Endpoints.h"
 #include "service/RequestPacing.h"
-#include "service/Session.h"
-#include "service/httpxml.h"
 
 #include <QSet>
 #include <QTimer>
@@ -42,11 +39,7 @@ protected:
         m_service = std::make_unique<DemoService>(drive);
         ASSERT_TRUE(m_service->start());
         SetServiceBase(m_service->baseUrl());
-        const QString cookie =
-            LoginRequest(QStringLiteral("POST"), LoginAddress(),
-                         LoginBody(DemoService::account(), DemoService::password()));
-        ASSERT_TRUE(cookie.startsWith(QLatin1String("OOFA="))) << cookie.toStdString();
-        SetSessionCookie(cookie);
+        ASSERT_TRUE(SignInAsDemo());
     }
 
     /** The root and every subfolder exported with `policy`: the plain file's bytes. */
@@ -205,7 +198,7 @@ TEST_F(DriveTest, EveryReportCountsNoMorePagesFetchedThanKnown)
     }
     QSet<QString> pickCodes; // one download page each
     for (const WalkedFile& file : walk.files)
-        pickCodes.insert(file.columns.value(ColumnIndex(Column::PickCode)));
+        pickCodes.insert(file.entry.pickCode);
     const int expected = listingPages(drive) + int(pickCodes.size());
     EXPECT_EQ(progress.reports.constLast().pagesFetched, expected);
     EXPECT_EQ(progress.reports.constLast().pagesToFetch, expected);

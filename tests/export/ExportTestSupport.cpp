@@ -1,10 +1,6 @@
 #include "ExportTestSupport.h"
 
-#include "browser/Login.h"
-#include "links/LinkLayouts.h"
 #include "service/Endpoints.h"
-#include "service/Session.h"
-#include "service/httpxml.h"
 
 #include <QFile>
 
@@ -13,10 +9,7 @@ void SignedInTest::SetUp()
     DemoServiceFixture::SetUp();
     if (HasFatalFailure())
         return;
-    const QString cookie = LoginRequest(QStringLiteral("POST"), LoginAddress(),
-                                        LoginBody(DemoService::account(), DemoService::password()));
-    ASSERT_TRUE(cookie.startsWith(QLatin1String("OOFA="))) << cookie.toStdString();
-    SetSessionCookie(cookie);
+    ASSERT_TRUE(SignInAsDemo());
     service.clearRequests();
 }
 

@@ -1,14 +1,15 @@
 #include "export/FolderExport.h"
 
+#include "CaptureListener.h"
 #include "CaseName.h"
 #include "ExportTestSupport.h"
 #include "browser/SizeText.h"
 #include "export/DownloadPage.h"
 #include "export/LinkResolution.h"
+#include "service/Endpoints.h"
 #include "service/Exchange.h"
 #include "service/Session.h"
 #include "text/GbkText.h"
-#include "text/JSON.h"
 
 #include <QDir>
 #include <QTimer>
@@ -34,8 +35,10 @@ struct Expected
 
 QString sizeTextOf(qint64 bytes)
 {
-    const std::optional<JsonValue> root = ParseJson(QStringLiteral("[%1]").arg(bytes));
-    return SizeText(root->array()->Item(1));
+    DriveEntry file;
+    file.sizeAsSent = QString::number(bytes);
+    file.size = double(bytes);
+    return SizeText(file);
 }
 
 QByteArray plainSection(const QList<Expected>& files)
@@ -146,6 +149,25 @@ TEST_F(FolderExportTest, FourPageWalkOneAtATimeKeepsToOneConnection)
     EXPECT_EQ(listingTargets().size(), 4);
     EXPECT_EQ(counts.pagesToFetch, 4);
     EXPECT_EQ(service.connectionsAccepted(), 1) << "the login's connection carries every page";
+}
+
+// The walk goes by what an entry is, not by how its row looks: a file whose name begins with the
+// list's folder marker is a file, not a folder to list.
+TEST(WalkedEntryTest, FileNamedLikeAFolderRowIsAFile)
+{
+    CaptureListener service;
+    service.setResponse({.body = R"({"data":[{"fid":"3","n":"\u25a0j","pc":"p"}],"count":1})"});
+    SetServiceBase(service.baseUrl());
+    RetryingFetcher fetcher(nullptr, QuickRetries);
+    ExportCounts counts;
+    WalkScope scope;
+    scope.includeSubfolders = true;
+    const WalkResult walk = WalkFolder(scope, fetcher, counts);
+
+    ASSERT_EQ(walk.files.size(), 1);
+    EXPECT_EQ(walk.files[0].path, QStringLiteral("■j"));
+    EXPECT_EQ(walk.files[0].entry.pickCode, "p");
+    EXPECT_EQ(service.requests().size(), 1) << "no folder is listed for it";
 }
 
 TEST_F(FolderExportTest, SecondExportFetchesOnlyWhatIsMissing)

@@ -4,8 +4,8 @@
 #include "ProgramRun.h"
 #include "app/WindowMemory.h"
 #include "app/frmTest.h"
-#include "browser/KeptLogin.h"
 #include "platform/KeychainSecretStore.h"
+#include "service/KeptLogin.h"
 #include "service/Session.h"
 
 #include <QAction>

@@ -59,40 +59,27 @@ TEST_F(HttpBatchTest, ResultsComeInListOrderWhateverOrderTheyFinish)
     QList<HttpRequest> requests{get("/files?cid=0")};
     for (int i = 0; i < 11; ++i)
         requests.append(pageRequest(i));
-    QList<qsizetype> finishOrder;
-    const QList<HttpResult> results =
-        SendHttpBatch(requests, {nullptr, [&](qsizetype index, const HttpResult& result) {
-                                     finishOrder.append(index);
-                                     EXPECT_EQ(result.status, index == 0 ? 500 : 403);
-                                 }});
+    const QList<HttpResult> results = SendHttpBatch(requests);
 
     ASSERT_EQ(results.size(), requests.size());
     EXPECT_EQ(results[0].status, 500);
     for (qsizetype i = 1; i < results.size(); ++i)
         EXPECT_EQ(results[i].status, 403) << i;
-    ASSERT_EQ(finishOrder.size(), requests.size());
-    EXPECT_EQ(finishOrder.last(), 0) << "the held-back listing finishes last";
     EXPECT_GE(m_service.connectionsAccepted(), 2) << "nothing ran at the same time";
     EXPECT_LE(m_service.connectionsAccepted(), MaxRequestsInFlight);
 }
 
-// The caller sets how many go at once, below the default and above it: with slow answers every
-// request in flight holds a connection of its own, and no more are opened.
-TEST_F(HttpBatchTest, TheCallerChoosesHowManyRequestsAreInFlight)
+// With slow answers every request in flight holds a connection of its own: a batch larger than
+// the limit opens as many as the limit, and no more.
+TEST_F(HttpBatchTest, AtMostTheLimitAreInFlight)
 {
     m_service.setFault(DemoService::Endpoint::DownloadPage, {.delay = 100ms});
     QList<HttpRequest> requests;
     for (int i = 0; i < 16; ++i)
         requests.append(pageRequest(i));
-    int opened = 0;
-    for (const int inFlight : {1, 8}) {
-        HttpBatchControl control;
-        control.requestsInFlight = inFlight;
-        for (const HttpResult& result : SendHttpBatch(requests, control))
-            EXPECT_EQ(result.status, 403);
-        EXPECT_EQ(m_service.connectionsAccepted() - opened, inFlight - opened) << inFlight;
-        opened = m_service.connectionsAccepted();
-    }
+    for (const HttpResult& result : SendHttpBatch(requests))
+        EXPECT_EQ(result.status, 403);
+    EXPECT_EQ(m_service.connectionsAccepted(), MaxRequestsInFlight);
 }
 
 TEST_F(HttpBatchTest, ReusedConnectionClosedByTheServerIsReplacedOnce)
@@ -118,17 +105,14 @@ TEST_F(HttpBatchTest, CancelAbortsTransfersInFlightAndClosesTheirConnections)
     for (int i = 0; i < 8; ++i)
         requests.append(pageRequest(i));
     CancelToken cancel;
-    int finished = 0;
     QTimer::singleShot(100ms, [&] { cancel.cancel(); });
-    const QList<HttpResult> results =
-        SendHttpBatch(requests, {&cancel, [&](qsizetype, const HttpResult&) { ++finished; }});
+    const QList<HttpResult> results = SendHttpBatch(requests, &cancel);
 
     ASSERT_EQ(results.size(), 8);
     for (const HttpResult& result : results) {
         EXPECT_EQ(result.failure, HttpFailure::Cancelled);
         EXPECT_EQ(TransportFailureText(result), QStringLiteral("已取消"));
     }
-    EXPECT_EQ(finished, 0);
     EXPECT_EQ(pageTargets().size(), MaxRequestsInFlight) << "no request starts after a cancel";
 
     m_service.clearFaults();

@@ -1,9 +1,11 @@
 #include "CaptureListener.h"
 #include "CaseName.h"
+#include "platform/HttpTransport.h"
 #include "platform/RecordingDesktop.h"
 #include "service/Endpoints.h"
 #include "service/ServiceSettings.h"
 #include "service/Session.h"
+#include "service/SignIn.h"
 #include "service/httpxml.h"
 #include "service/zuancun.h"
 
@@ -113,12 +115,12 @@ TEST_F(RequestTest, ServiceUserAgentIsTheEmbeddedBrowserControl)
     EXPECT_FALSE(agent.contains(' '));
 }
 
-TEST_F(RequestTest, LoginPostSendsHostContentTypeAndAgentButNoCookie)
+TEST_F(RequestTest, SignInPostsHostContentTypeAndAgentButNoCookie)
 {
     answer("", {{"Set-Cookie", "OOFA=new; path=/"}});
     const QByteArray body =
         "login[account]=%61&login[passwd]=%62&login[time]=on&goto=" + MainSiteAddress().toUtf8();
-    EXPECT_EQ(LoginRequest("POST", LoginAddress(), body), "OOFA=new");
+    EXPECT_EQ(SignIn("a", "b").cookie, "OOFA=new");
     EXPECT_EQ(m_listener.onlyRequestBytes(),
               wire({"POST /?ac=login HTTP/1.1", hostLine(), ContentTypeLine,
                     "User-Agent: Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; "
@@ -130,7 +132,7 @@ TEST_F(RequestTest, LoginPostSendsHostContentTypeAndAgentButNoCookie)
 TEST_F(RequestTest, LoginGetStillSendsContentType)
 {
     answer("");
-    LoginRequest("GET", LoginAddress(), "");
+    SendHttpRequest(LoginHttpRequest("GET", LoginAddress(), ""));
     EXPECT_EQ(m_listener.onlyRequestBytes(),
               wire({"GET /?ac=login HTTP/1.1", hostLine(), ContentTypeLine,
                     "User-Agent: " + LoginUserAgent().toUtf8()}));
@@ -229,17 +231,20 @@ struct LoginAnswerCase
 {
     const char* name;
     QList<CaptureListener::Header> headers;
-    QString result;
+    QString cookie; // empty: refused
 };
 
 class LoginAnswerTest : public RequestTest, public ::testing::WithParamInterface<LoginAnswerCase>
 {
 };
 
-TEST_P(LoginAnswerTest, GivesTheCookieOrFalse)
+TEST_P(LoginAnswerTest, GivesTheCookieOrARefusal)
 {
     answer("<html/>", GetParam().headers);
-    EXPECT_EQ(LoginRequest("POST", LoginAddress(), "x"), GetParam().result);
+    const SignInResult result = SignIn("a", "b");
+    EXPECT_EQ(result.cookie, GetParam().cookie);
+    EXPECT_EQ(result.outcome,
+              GetParam().cookie.isEmpty() ? SignInOutcome::Refused : SignInOutcome::SignedIn);
     EXPECT_TRUE(m_desktop.messages.isEmpty());
 }
 
@@ -253,14 +258,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoginAnswerCase{"CookieWithoutAttributes",
                         {{"Set-Cookie", "OOFA=v3"}, {"Content-Type", "text/html; charset=utf-8"}},
                         "OOFA=v3"},
-        LoginAnswerCase{"NoCookie", {{"Content-Type", "text/html"}}, "false"},
-        LoginAnswerCase{"LowerCaseHeader", {{"set-cookie", "OOFA=v4; path=/"}}, "false"}),
+        LoginAnswerCase{"NoCookie", {{"Content-Type", "text/html"}}, ""},
+        LoginAnswerCase{"LowerCaseHeader", {{"set-cookie", "OOFA=v4; path=/"}}, ""}),
     CaseName());
 
 TEST_F(RequestTest, CookieWithoutAttributesNeverCarriesTheNextHeaderOnward)
 {
     answer("", {{"Set-Cookie", "OOFA=v5"}, {"X-Next", "evil; a=1"}});
-    SetSessionCookie(LoginRequest("POST", LoginAddress(), "x"));
+    SetSessionCookie(SignIn("a", "b").cookie);
     EXPECT_EQ(SessionCookie(), "OOFA=v5");
 
     answer("{}");
@@ -296,11 +301,14 @@ INSTANTIATE_TEST_SUITE_P(Operations, FollowingRedirectTest,
                                            CharsetCase{"Site", &SiteRequest}),
                          CaseName());
 
-TEST_F(RequestTest, LoginDoesNotFollowARedirect)
+TEST_F(RequestTest, SignInDoesNotFollowARedirect)
 {
     answerStatus("HTTP/1.1 302 Found",
                  {{"Location", "/elsewhere"}, {"Set-Cookie", "OOFA=never; path=/"}});
-    EXPECT_EQ(LoginRequest("POST", LoginAddress(), "x"), "");
+    const SignInResult result = SignIn("a", "b");
+    EXPECT_EQ(result.outcome, SignInOutcome::Failed);
+    EXPECT_EQ(result.cookie, "");
+    ShowSignInProblem(result);
     expectOneMessage("Http错误代码:302", "提示");
     EXPECT_EQ(m_listener.requests().size(), 1);
 }
@@ -315,7 +323,6 @@ struct OperationCase
 };
 
 const auto AllOperations = ::testing::Values(OperationCase{"Service", &ServiceRequest, "提示"},
-                                             OperationCase{"Login", &LoginRequest, "提示1"},
                                              OperationCase{"Site", &SiteRequest, "提示"});
 
 class FailureTest : public RequestTest, public ::testing::WithParamInterface<OperationCase>

@@ -109,7 +109,6 @@ TEST_P(UnusableStoreTest, WarnsOnceAndGoesOnWithoutIt)
         store.remember({QStringLiteral("pcA"), 1}, Sha1A);
         store.flush();
         EXPECT_TRUE(store.lookUp({{QStringLiteral("pcA"), 1}}).isEmpty());
-        EXPECT_FALSE(store.usable());
     }
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages.first().text.contains(QDir::toNativeSeparators(path)));

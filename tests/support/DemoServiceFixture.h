@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+/** Signs in with the demo account at the service in use and holds the session; says what
+ *  happened instead when it was not signed in. */
+::testing::AssertionResult SignInAsDemo();
+
 /** A demo service started on loopback for each test and made the service
  *  base, with a desktop that records messages. Nobody is signed in. */
 class DemoServiceFixture : public ::testing::Test

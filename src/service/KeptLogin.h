@@ -1,17 +1,13 @@
 #pragma once
 
+#include "SessionEnd.h"
 #include "platform/SecretStore.h"
-#include "service/SessionEnd.h"
 
 #include <QString>
 #include <functional>
 
 /** The keyring entry of `kind` for `account` at the service in use now. */
 SecretKey AccountSecretKey(const QString& account, SecretKind kind);
-
-/** Signs `account` in with `password` and shows nothing; the session cookie, or empty when the
- *  service refused it or the request failed. Leaves the held cookie as it is. */
-QString SignInSilently(const QString& account, const QString& password);
 
 /** Keeps one account signed in when the service ends its session: signs in again, silently,
  *  with the password in hand or the one the keyring holds for it, and keeps the new cookie

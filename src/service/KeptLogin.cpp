@@ -1,23 +1,12 @@
 #include "KeptLogin.h"
 
-#include "Login.h"
-#include "platform/HttpTransport.h"
-#include "service/Endpoints.h"
-#include "service/Session.h"
-#include "service/httpxml.h"
+#include "Endpoints.h"
+#include "Session.h"
+#include "SignIn.h"
 
 SecretKey AccountSecretKey(const QString& account, SecretKind kind)
 {
     return {MainSiteAddress(), account, kind};
-}
-
-QString SignInSilently(const QString& account, const QString& password)
-{
-    const HttpResult answer = SendHttpRequest(
-        LoginHttpRequest(QStringLiteral("POST"), LoginAddress(), LoginBody(account, password)));
-    if (answer.failed() || answer.status != 200)
-        return {};
-    return ExtractSetCookie(answer.headers, QStringLiteral("OOFA"));
 }
 
 KeptLogin::KeptLogin(std::function<void()> ended) : m_ended(std::move(ended))
@@ -47,12 +36,13 @@ bool KeptLogin::renew()
                        .secret.value_or(QString());
     if (password.isEmpty())
         return false;
-    const QString cookie = SignInSilently(m_account, password);
-    if (cookie.isEmpty())
+    const SignInResult signIn = SignIn(m_account, password);
+    if (signIn.outcome != SignInOutcome::SignedIn)
         return false;
-    SetSessionCookie(cookie);
+    SetSessionCookie(signIn.cookie);
     // The next run starts from the new session; a keyring that cannot keep it changes nothing.
-    CurrentSecretStore().write(AccountSecretKey(m_account, SecretKind::SessionCookie), cookie);
+    CurrentSecretStore().write(AccountSecretKey(m_account, SecretKind::SessionCookie),
+                               signIn.cookie);
     return true;
 }
 
