@@ -1,5 +1,6 @@
 #include "ExportProgressDialog.h"
 #include "WindowStatusBar.h"
+#include "export/ExportedRows.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
 #include "export/ResultActions.h"

@@ -25,10 +25,16 @@ QString SizeText(const DriveEntry& entry)
         return entry.sizeAsSent.value_or(QString());
     if (!entry.sizeAsSent)
         return QStringLiteral("B");
-    // Beyond the signed 64-bit range no file size: nothing to scale, and no count to print.
-    if (!entry.size || !(*entry.size < std::ldexp(1.0, 63)))
+    if (!entry.size)
         return QString();
-    const double size = *entry.size;
+    return ByteSizeText(*entry.size);
+}
+
+QString ByteSizeText(double size)
+{
+    // Beyond the signed 64-bit range no file size: nothing to scale, and no count to print.
+    if (!(size < std::ldexp(1.0, 63)))
+        return QString();
     constexpr double kibi = 1024;
     if (size < kibi)
         return PlainDecimal(size) + QLatin1Char('B');

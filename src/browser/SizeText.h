@@ -8,3 +8,6 @@ struct DriveEntry;
  *  (from 1 TiB up); empty for a size that is no number or lies beyond 2^63; "B" when the service
  *  sent none. A folder's file count as the service sent it. */
 QString SizeText(const DriveEntry& entry);
+
+/** A size in bytes as the Size column writes a file's: "1023B", "1.50K", …; empty beyond 2^63. */
+QString ByteSizeText(double bytes);

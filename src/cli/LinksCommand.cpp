@@ -1,10 +1,10 @@
 #include "LinksCommand.h"
 
+#include "ExitCodes.h"
 #include "Subcommands.h"
 #include "Voice.h"
 #include "browser/SizeText.h"
 #include "links/LinkReader.h"
-#include "text/JSON.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-constexpr int SomethingRefused = 3;
 
 // Passes each link read to the writer, the first of each SHA1 and size alone when deduplicating,
 // and says each refused line.
@@ -56,11 +54,6 @@ private:
     QSet<LinkKey> m_seen;
 };
 
-QString sizeTextOf(qint64 bytes)
-{
-    return SizeText(JsonValue::fromInteger(bytes));
-}
-
 QString writeProblem(const QString& target, const QString& reason)
 {
     return QCoreApplication::translate("LinksCommand", "cannot write %1: %2").arg(target, reason);
@@ -87,7 +80,7 @@ int RunLinksConvert(const SubcommandOptions& options)
     if (!opened)
         return ReportProblem(writeProblem(target, out.errorString()));
 
-    LinkWriter writer(out, links.format, sizeTextOf);
+    LinkWriter writer(out, links.format, ByteSizeText);
     ConvertSink sink(writer, links.dedupe);
     qsizetype unreadable = 0;
     for (const QString& file : links.files) {
@@ -109,5 +102,5 @@ int RunLinksConvert(const SubcommandOptions& options)
                 .arg(sink.read)
                 .arg(sink.dropped)
                 .arg(sink.refused));
-    return sink.refused > 0 || unreadable > 0 ? SomethingRefused : 0;
+    return sink.refused > 0 || unreadable > 0 ? SomethingSkippedExitCode : 0;
 }

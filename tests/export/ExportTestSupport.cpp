@@ -1,5 +1,6 @@
 #include "ExportTestSupport.h"
 
+#include "links/LinkLayouts.h"
 #include "service/Endpoints.h"
 
 #include <QFile>

@@ -3,7 +3,6 @@
 #include "export/ExtractionFiles.h"
 #include "links/LinkReader.h"
 #include "links/LinkWriter.h"
-#include "text/JSON.h"
 
 #include <QBuffer>
 
@@ -31,11 +30,6 @@ const QList<ExportedFile> Files{
      QStringLiteral("big.iso"), QStringLiteral("big.iso"), QStringLiteral("p3")},
 };
 
-QString sizeTextOf(qint64 bytes)
-{
-    return SizeText(JsonValue::fromInteger(bytes));
-}
-
 QString standardForm(const QString& sha1, qint64 size, const QString& name)
 {
     return sha1 + u'#' + QString::number(size) + u'#' + name;
@@ -45,7 +39,7 @@ QList<ExportRow> rowsOf(const QList<ExportedFile>& files)
 {
     QList<ExportRow> rows;
     for (const ExportedFile& file : files) {
-        rows.append({file.path, sizeTextOf(file.size), file.pickCode,
+        rows.append({file.path, ByteSizeText(file.size), file.pickCode,
                      standardForm(file.sha1, file.size, file.name)});
     }
     return rows;
@@ -57,7 +51,7 @@ TEST(LinkRoundTripTest, EveryLayoutTheExportWritesReadsBackAsTheSameLinks)
 {
     const WorkingFolder folder;
     QList<ExportRow> rows = rowsOf(Files);
-    rows.insert(1, {QStringLiteral("unresolved.txt"), sizeTextOf(7), QStringLiteral("p9"),
+    rows.insert(1, {QStringLiteral("unresolved.txt"), ByteSizeText(7), QStringLiteral("p9"),
                     QStringLiteral("#7#unresolved.txt")});
     ASSERT_EQ(AppendExtractionSections(Account, rows), ExportOutcome::Written);
     ASSERT_EQ(AppendExtractionSections(Account, rows), ExportOutcome::Written);
@@ -99,7 +93,7 @@ TEST(LinkRoundTripTest, TheWriterWritesTheExportsLayoutsByteForByte)
     for (std::size_t i = 0; i < exported.size(); ++i) {
         QBuffer buffer;
         buffer.open(QIODevice::WriteOnly);
-        LinkWriter writer(buffer, layouts[i], sizeTextOf);
+        LinkWriter writer(buffer, layouts[i], ByteSizeText);
         for (const Link& link : links)
             writer.write(link);
         ASSERT_TRUE(writer.finish());
