@@ -467,16 +467,44 @@ Pages fetched: %3</translation>
         <translation>, </translation>
     </message>
     <message>
-        <source>错误原因:%1: %2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Notice</translation>
-    </message>
-    <message>
         <source>本次导出没有写入任何文件。</source>
         <translation>This export wrote no file.</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>the folder %1 does not exist</translation>
+    </message>
+    <message>
+        <source>那里已有一个同名的文件夹</source>
+        <translation>a folder of that name is in the way</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>no permission to write there</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>it cannot be opened (%1)</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>无法写入（%1）</source>
+        <translation>it cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>导出文件 %1 无法写入：%2</source>
+        <translation>The export file %1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>Error</translation>
     </message>
 </context>
 <context>
@@ -737,6 +765,27 @@ Files and folders skipped: %3
     <message>
         <source>  open: %1</source>
         <translation>  open: %1</translation>
+    </message>
+    <message>
+        <source>  question [%1]: %2</source>
+        <translation>  question [%1]: %2</translation>
+    </message>
+    <message>
+        <source>  notification [%1]: %2</source>
+        <translation>  notification [%1]: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultActions</name>
+    <message>
+        <source>没有能打开 %1 的程序。
+它已复制到剪贴板，可以粘贴到别处打开。</source>
+        <translation>No program here can open %1.
+It has been copied to the clipboard, to be pasted where it can be opened.</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>Cannot open</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1104,26 @@ Files and folders skipped: %3
         <source>%1 is &quot;%2&quot; (expected &quot;%3&quot;)</source>
         <translation>%1 is &quot;%2&quot; (expected &quot;%3&quot;)</translation>
     </message>
+    <message>
+        <source>maximised</source>
+        <translation>maximised</translation>
+    </message>
+    <message>
+        <source>the status bar shows the link</source>
+        <translation>the status bar shows the link</translation>
+    </message>
+    <message>
+        <source>the window is maximised</source>
+        <translation>the window is maximised</translation>
+    </message>
+    <message>
+        <source>the list grows from %1×%2 to %3×%4</source>
+        <translation>the list grows from %1×%2 to %3×%4</translation>
+    </message>
+    <message>
+        <source>the list %1 reaches to the edges of the client area %2×%3</source>
+        <translation>the list %1 reaches to the edges of the client area %2×%3</translation>
+    </message>
 </context>
 <context>
     <name>TransportFailure</name>
@@ -1180,6 +1249,25 @@ Files and folders skipped: %3
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStatusBar</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 页</source>
+        <translation>Page %1/%2</translation>
+    </message>
+    <message>
+        <source>已勾选 %1 行</source>
+        <translation>Ticked: %1</translation>
     </message>
 </context>
 <context>
@@ -1421,10 +1509,6 @@ Files and folders skipped: %3
         <translation>Export options (filtered)…</translation>
     </message>
     <message>
-        <source>导出当前目录时的筛选、导出文件夹和出错时的做法</source>
-        <translation>Filters, export folder and what to do on errors when exporting the current folder</translation>
-    </message>
-    <message>
         <source>已筛选：%1</source>
         <translation>Filtered: %1</translation>
     </message>
@@ -1442,6 +1526,40 @@ Files and folders skipped: %3
         <source>账号</source>
         <comment>menu</comment>
         <translation>Account</translation>
+    </message>
+    <message>
+        <source>没有勾选文件行，只写入了提取式的表头：%1</source>
+        <translation>No file row was ticked; only the header was written: %1</translation>
+    </message>
+    <message>
+        <source>已导出 %1 行：%2</source>
+        <translation>Rows exported: %1, to %2</translation>
+    </message>
+    <message>
+        <source>导出仍在进行。要取消导出并关闭窗口吗？取消的导出不写入任何文件。</source>
+        <translation>An export is still running. Cancel it and close the window? A cancelled export writes no file.</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <comment>menu</comment>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <comment>menu</comment>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>导出当前目录时的筛选和出错时的做法，以及两种导出的导出文件夹</source>
+        <translation>Filters and what to do on errors when exporting the current folder, and the folder both exports write to</translation>
+    </message>
+    <message>
+        <source>分类 %1</source>
+        <translation>Category %1</translation>
     </message>
     <message>
         <source>请填写账号和密码！</source>

@@ -466,16 +466,44 @@ account at the service; done also when it keeps none.</source>
         <translation>、</translation>
     </message>
     <message>
-        <source>错误原因:%1: %2</source>
-        <translation>错误原因:%1: %2</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
         <source>本次导出没有写入任何文件。</source>
         <translation>本次导出没有写入任何文件。</translation>
+    </message>
+    <message>
+        <source>文件夹 %1 不存在</source>
+        <translation>文件夹 %1 不存在</translation>
+    </message>
+    <message>
+        <source>那里已有一个同名的文件夹</source>
+        <translation>那里已有一个同名的文件夹</translation>
+    </message>
+    <message>
+        <source>文件系统是只读的</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>没有写入权限</source>
+        <translation>没有写入权限</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）</source>
+        <translation>无法打开（%1）</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>磁盘空间不足</translation>
+    </message>
+    <message>
+        <source>无法写入（%1）</source>
+        <translation>无法写入（%1）</translation>
+    </message>
+    <message>
+        <source>导出文件 %1 无法写入：%2</source>
+        <translation>导出文件 %1 无法写入：%2</translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -736,6 +764,27 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>  open: %1</source>
         <translation>  打开：%1</translation>
+    </message>
+    <message>
+        <source>  question [%1]: %2</source>
+        <translation>  问题 [%1]：%2</translation>
+    </message>
+    <message>
+        <source>  notification [%1]: %2</source>
+        <translation>  通知 [%1]：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultActions</name>
+    <message>
+        <source>没有能打开 %1 的程序。
+它已复制到剪贴板，可以粘贴到别处打开。</source>
+        <translation>没有能打开 %1 的程序。
+它已复制到剪贴板，可以粘贴到别处打开。</translation>
+    </message>
+    <message>
+        <source>无法打开</source>
+        <translation>无法打开</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1103,26 @@ account at the service; done also when it keeps none.</source>
         <source>%1 is &quot;%2&quot; (expected &quot;%3&quot;)</source>
         <translation>%1 为“%2”（应为“%3”）</translation>
     </message>
+    <message>
+        <source>maximised</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>the status bar shows the link</source>
+        <translation>状态栏显示链接</translation>
+    </message>
+    <message>
+        <source>the window is maximised</source>
+        <translation>窗口已最大化</translation>
+    </message>
+    <message>
+        <source>the list grows from %1×%2 to %3×%4</source>
+        <translation>列表从 %1×%2 变为 %3×%4</translation>
+    </message>
+    <message>
+        <source>the list %1 reaches to the edges of the client area %2×%3</source>
+        <translation>列表 %1 伸到客户区 %2×%3 的边缘</translation>
+    </message>
 </context>
 <context>
     <name>TransportFailure</name>
@@ -1179,6 +1248,25 @@ account at the service; done also when it keeps none.</source>
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>WindowStatusBar</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>第 %1/%2 页</source>
+        <translation>第 %1/%2 页</translation>
+    </message>
+    <message>
+        <source>已勾选 %1 行</source>
+        <translation>已勾选 %1 行</translation>
     </message>
 </context>
 <context>
@@ -1420,10 +1508,6 @@ account at the service; done also when it keeps none.</source>
         <translation>导出选项（已筛选）…</translation>
     </message>
     <message>
-        <source>导出当前目录时的筛选、导出文件夹和出错时的做法</source>
-        <translation>导出当前目录时的筛选、导出文件夹和出错时的做法</translation>
-    </message>
-    <message>
         <source>已筛选：%1</source>
         <translation>已筛选：%1</translation>
     </message>
@@ -1441,6 +1525,40 @@ account at the service; done also when it keeps none.</source>
         <source>账号</source>
         <comment>menu</comment>
         <translation>账号</translation>
+    </message>
+    <message>
+        <source>没有勾选文件行，只写入了提取式的表头：%1</source>
+        <translation>没有勾选文件行，只写入了提取式的表头：%1</translation>
+    </message>
+    <message>
+        <source>已导出 %1 行：%2</source>
+        <translation>已导出 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>导出仍在进行。要取消导出并关闭窗口吗？取消的导出不写入任何文件。</source>
+        <translation>导出仍在进行。要取消导出并关闭窗口吗？取消的导出不写入任何文件。</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <comment>menu</comment>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>列表</source>
+        <comment>menu</comment>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>分类</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>导出当前目录时的筛选和出错时的做法，以及两种导出的导出文件夹</source>
+        <translation>导出当前目录时的筛选和出错时的做法，以及两种导出的导出文件夹</translation>
+    </message>
+    <message>
+        <source>分类 %1</source>
+        <translation>分类 %1</translation>
     </message>
     <message>
         <source>请填写账号和密码！</source>

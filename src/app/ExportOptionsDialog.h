@@ -10,7 +10,8 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 
-/** How the window's folder export runs, as the options dialog last took it. */
+/** How the window's exports run, as the options dialog last took it: what the folder export
+ *  filters and does on a failure, and the folder both exports write to. */
 struct ExportOptions
 {
     QString includePatterns; // as typed: patterns separated by ";"

@@ -2,8 +2,9 @@
 
 #include <QProgressDialog>
 
-ExportProgressDialog::ExportProgressDialog(QWidget* parent, const QString& title, bool withFolders)
-    : m_parent(parent), m_title(title), m_withFolders(withFolders)
+ExportProgressDialog::ExportProgressDialog(QWidget* parent, const QString& title, bool withFolders,
+                                           Qt::WindowModality modality)
+    : m_parent(parent), m_title(title), m_withFolders(withFolders), m_modality(modality)
 {
 }
 
@@ -19,7 +20,7 @@ void ExportProgressDialog::report(const ExportCounts& counts)
         m_dialog->setObjectName(QStringLiteral("ExportProgress"));
         m_dialog->setWindowTitle(m_title);
         m_dialog->setCancelButtonText(tr("取消"));
-        m_dialog->setWindowModality(Qt::WindowModal);
+        m_dialog->setWindowModality(m_modality);
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoClose(false);
         m_dialog->setAutoReset(false);

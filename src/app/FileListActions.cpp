@@ -44,12 +44,7 @@ void FileListActions::openFolderRow(int row)
 
 void FileListActions::enterSelectedFolder()
 {
-    const QString pathBefore = m_browser.state().idPath();
     m_browser.EnterFolder();
-    // A folder already on the path only reloads; the current row stays. The first row is not
-    // selected: the click that ends a double-click on the folder would fetch its link.
-    if (m_browser.state().idPath() != pathBefore)
-        makeCurrent(0, QItemSelectionModel::NoUpdate);
 }
 
 void FileListActions::goUp()
@@ -64,13 +59,9 @@ void FileListActions::goUp()
     while (row > 0 &&
            !(IsFolderName(m_rows.text(row, Column::Name)) && m_rows.text(row, Column::Id) == left))
         --row;
-    makeCurrent(row, QItemSelectionModel::ClearAndSelect);
-}
-
-void FileListActions::makeCurrent(int row, QItemSelectionModel::SelectionFlags selection)
-{
     if (QTreeWidgetItem* item = m_view.topLevelItem(row)) {
-        m_view.setCurrentItem(item, 0, selection);
+        m_view.setCurrentItem(item, 0,
+                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_view.scrollToItem(item);
     }
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QItemSelectionModel>
-
 class FileBrowser;
 class FileList;
 class QCheckBox;
@@ -24,8 +22,7 @@ public:
     void tickEveryRow();
     /** Opens the folder of `row`; a file row stays as it is. */
     void openFolderRow(int row);
-    /** Opens the folder of the selected row, whose first row then becomes the current one, as in
-     *  a file manager (not selected); a file row stays as it is. */
+    /** Opens the folder of the selected row; a file row stays as it is. */
     void enterSelectedFolder();
     /** Lists the parent folder, in which the folder just left becomes the current and selected
      *  row (the first row when it is not on the listed page); nothing at the root. */
@@ -34,10 +31,6 @@ public:
     void copyTickedExtraction();
 
 private:
-    /** Makes `row` the current row, shown, and changes the selection by `selection`; nothing
-     *  when there is no such row. */
-    void makeCurrent(int row, QItemSelectionModel::SelectionFlags selection);
-
     QTreeWidget& m_view;
     FileList& m_rows;
     FileBrowser& m_browser;

@@ -3,7 +3,8 @@
 #include <QStyledItemDelegate>
 
 /** Paints items as usual and draws a thin grid line right of and below each cell; shows the
- *  Shared column's words in the run's language. */
+ *  Shared column's words in the run's language; a cell whose text is cut off shows it whole as
+ *  its tooltip. */
 class GridItemDelegate : public QStyledItemDelegate
 {
 public:
@@ -11,6 +12,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

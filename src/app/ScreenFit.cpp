@@ -19,7 +19,7 @@ int clampedStart(int start, int length, int low, int high)
 void FitIntoAvailableArea(QWidget& window)
 {
     const QScreen* screen = window.screen();
-    if (!screen)
+    if (!screen || (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
     const QRect area = screen->availableGeometry();
     // The frame is known once the window has a platform window; before that it is taken as none.
@@ -35,4 +35,9 @@ void FitIntoAvailableArea(QWidget& window)
                        clampedStart(frame.top(), frameSize.height(), area.top(), area.bottom()));
     if (place != frame.topLeft())
         window.move(place); // a window's position is its frame's
+}
+
+bool HasFrame(const QWidget& window)
+{
+    return window.frameGeometry() != window.geometry();
 }

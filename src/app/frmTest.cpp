@@ -2,18 +2,16 @@
 
 #include "AppIcon.h"
 #include "ClickableLabel.h"
-#include "ExportProgressDialog.h"
 #include "FileListActions.h"
+#include "FileListView.h"
 #include "GridItemDelegate.h"
-#include "KeyboardReach.h"
 #include "ListColumns.h"
-#include "ScreenFit.h"
 #include "Twips.h"
 #include "WaitDialog.h"
+#include "WindowStatusBar.h"
 #include "browser/ListingRequest.h"
 #include "export/LinkResolution.h"
 #include "export/ResultActions.h"
-#include "export/TickedRowsExport.h"
 #include "platform/Desktop.h"
 #include "service/Endpoints.h"
 #include "service/Session.h"
@@ -26,12 +24,13 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -40,15 +39,10 @@ namespace {
 
 constexpr int ClientWidthTwips = 13920;
 constexpr int ClientHeightTwips = 9105;
-// Left edge of the controls that lie right of the initial client area; the
-// list never grows into them.
-constexpr int SidePanelLeftTwips = 15240;
 constexpr int ListLeftTwips = 120;
 constexpr int ListTopTwips = 840;
 constexpr int ListWidthTwips = 13695;
 constexpr int ListHeightTwips = 8175;
-constexpr int ListMinimumWidth = 120;
-constexpr int ListMinimumHeight = 60;
 
 constexpr int StartUpSortChoice = 2;
 
@@ -66,9 +60,8 @@ Control* make(QWidget* parent, const char* name, const QString& caption, const Q
 }
 
 // The height the window's layout gives its menu bar at the window width `width`.
-int menuBarHeight(const QWidget& window, int width)
+int menuBarHeight(const QWidget& bar, int width)
 {
-    const QWidget& bar = *window.layout()->menuBar();
     const int height = bar.heightForWidth(width);
     return height >= 0 ? height : bar.sizeHint().height();
 }
@@ -106,8 +99,10 @@ QString responsePreview(const QString& response)
 } // namespace
 
 frmTest::frmTest(QWidget* parent)
-    : QWidget(parent), m_clientArea(new QWidget(this)), m_listView(new QTreeWidget),
-      m_fileList(m_listView), m_browser(m_fileList), m_keptLogin([this] { endSession(); })
+    : QWidget(parent), m_clientArea(new QWidget(this)),
+      m_clientLayout(QSize(TwipsToPixels(ClientWidthTwips), TwipsToPixels(ClientHeightTwips))),
+      m_listView(new FileListView), m_fileList(m_listView), m_browser(m_fileList),
+      m_keptLogin([this] { endSession(); })
 {
     setWindowTitle(tr("Zorbel 提取助手"));
     setWindowIcon(MakeAppIcon());
@@ -115,9 +110,6 @@ frmTest::frmTest(QWidget* parent)
     smallFont.setPixelSize(12);
     setFont(smallFont);
     m_clientArea->setObjectName(QStringLiteral("ClientArea"));
-    createMenus();
-    const int clientWidth = TwipsToPixels(ClientWidthTwips);
-    resize(clientWidth, TwipsToPixels(ClientHeightTwips) + menuBarHeight(*this, clientWidth));
 
     createLoginRow();
     createNavigationRow();
@@ -126,14 +118,35 @@ frmTest::frmTest(QWidget* parent)
     createStateFields();
     createLinkFields();
     createCategoryOptions();
+    createClientLayout();
     m_listActions =
         std::make_unique<FileListActions>(*m_listView, m_fileList, m_browser, *m_tickAllBox);
+    m_menuBar = createMenus();
+    createStatusBar();
+
+    // The twips are measured from the client area, as the menu bar and the status bar lie
+    // outside it: the layout puts the one above and the other below, and every control keeps
+    // its place.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(m_menuBar);
+    layout->addWidget(m_clientArea, 1);
+    layout->addWidget(m_statusBar);
+    const int clientWidth = TwipsToPixels(ClientWidthTwips);
+    resize(clientWidth, menuBarHeight(*m_menuBar, clientWidth) + TwipsToPixels(ClientHeightTwips) +
+                            m_statusBar->sizeHint().height());
+    // The controls are placed for the client area's size as it changes, from its first show on.
+    m_clientArea->setMinimumSize(m_clientLayout.minimumWidth(),
+                                 m_clientLayout.minimumHeight(clientWidth));
+    m_clientArea->installEventFilter(this);
 
     wireStateToFields();
     wireFieldsToState();
     wireCommands();
     wireChoices();
     wireFileList();
+    wireStatusBar();
     wireKeys();
     createRowMenu();
     load();
@@ -143,6 +156,9 @@ frmTest::frmTest(QWidget* parent)
 frmTest::~frmTest()
 {
     SetWaitPromptMaker({});
+    // The list goes with the window's children, after the members whose rows the status bar
+    // counts: it must not hear of the rows leaving.
+    m_listView->model()->disconnect(m_statusBar);
 }
 
 void frmTest::createLoginRow()
@@ -288,7 +304,7 @@ void frmTest::createCategoryOptions()
     for (const OptionSetup& setup : setups) {
         auto* option =
             make<QRadioButton>(m_clientArea, setup.name, tr(setup.caption), setup.geometry);
-        m_options->addButton(option);
+        m_options->addButton(option, int(setup.option));
         connect(option, &QRadioButton::toggled, this, [this, category = setup.option](bool on) {
             if (on)
                 m_browser.chooseCategory(category);
@@ -380,8 +396,7 @@ void frmTest::wireCommands()
     connect(m_exportButton, &QPushButton::clicked, this, &frmTest::exportTickedRows);
     connect(m_folderExportButton, &QPushButton::clicked, this,
             [this] { exportFolder(m_browser.state().folderId(), m_subfoldersBox->isChecked()); });
-    connect(m_openExportButton, &QPushButton::clicked, this,
-            [this] { OpenPlainExportFile(m_accountField->text()); });
+    connect(m_openExportButton, &QPushButton::clicked, this, &frmTest::openPlainExportFile);
     connect(m_authorLink, &ClickableLabel::clicked, this,
             [this] { ShellOpen(AuthorPageAddress()); });
 }
@@ -394,7 +409,8 @@ void frmTest::wireChoices()
 
 void frmTest::wireFileList()
 {
-    connect(m_listView, &QTreeWidget::itemPressed, this, &frmTest::onRowPressed);
+    // A press on a tick box raises no itemPressed: the view takes it for the box alone.
+    m_listView->viewport()->installEventFilter(this);
     connect(m_listView, &QTreeWidget::itemClicked, this, &frmTest::onRowClicked);
     connect(m_listView, &QTreeWidget::itemDoubleClicked, this,
             [this] { m_listActions->enterSelectedFolder(); });
@@ -408,8 +424,9 @@ void frmTest::load()
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listView->setUniformRowHeights(true);
     m_listView->setItemDelegate(new GridItemDelegate(m_listView));
-    m_listView->header()->setStretchLastSection(false);
     SetUpListColumns(*m_listView);
+    // However wide the list grows, its columns reach its right edge.
+    m_listView->header()->setStretchLastSection(true);
 
     {
         // Filling the box selects nothing yet; the one selection below runs the
@@ -424,39 +441,9 @@ void frmTest::load()
     m_accountField->setFocus();
 }
 
-void frmTest::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    placeFileList();
-    TabThroughShownControls(*m_clientArea);
-}
-
-void frmTest::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!std::exchange(m_fittedToScreen, true))
-        FitIntoAvailableArea(*this);
-}
-
-void frmTest::placeFileList()
-{
-    // The list keeps its margins to the window's right and bottom edges as the
-    // window grows, up to the controls right of the initial client area.
-    const int left = TwipsToPixels(ListLeftTwips);
-    const int top = TwipsToPixels(ListTopTwips);
-    const int rightMargin = TwipsToPixels(ClientWidthTwips) - left - TwipsToPixels(ListWidthTwips);
-    const int bottomMargin =
-        TwipsToPixels(ClientHeightTwips) - top - TwipsToPixels(ListHeightTwips);
-    const int rightLimit = TwipsToPixels(SidePanelLeftTwips) - left;
-    const int right = std::min(m_clientArea->width() - rightMargin, rightLimit);
-    m_listView->setGeometry(
-        left, top, std::max(right - left, ListMinimumWidth),
-        std::max(m_clientArea->height() - bottomMargin - top, ListMinimumHeight));
-}
-
 void frmTest::ShellOpen(const QString& target)
 {
-    CurrentDesktop().shellOpen(target);
+    OpenTarget(target);
 }
 
 void frmTest::setColumnWidths()
@@ -522,10 +509,11 @@ void frmTest::onSortChoiceActivated(int index)
         m_browser.chooseSort(index);
 }
 
-void frmTest::onRowPressed(QTreeWidgetItem* item)
+void frmTest::onListPressed(const QPoint& position)
 {
-    m_pressedRow = item;
-    m_pressedTick = item->checkState(0);
+    m_pressedRow = m_listView->itemAt(position);
+    if (m_pressedRow)
+        m_pressedTick = m_pressedRow->checkState(0);
 }
 
 void frmTest::onRowClicked(QTreeWidgetItem* item)
@@ -539,33 +527,15 @@ void frmTest::onRowClicked(QTreeWidgetItem* item)
 void frmTest::resolveSelectedRow()
 {
     changeLinkFields([this](LinkFields& fields) { ResolveSelectedRow(m_fileList, fields); });
+    const int row = m_fileList.selectedRow();
+    m_statusBar->showRowLink(
+        row < 0 ? QString() : Sha1OfStandardForm(m_fileList.text(row, Column::StandardForm)),
+        m_downloadLinkField->text());
 }
 
 void frmTest::fetchLinkOfPickCode()
 {
     changeLinkFields([](LinkFields& fields) { FetchLinkOfPickCode(fields); });
-}
-
-void frmTest::exportTickedRows()
-{
-    ExportProgressDialog progress(this, tr("导出选中文件"));
-    ExportTickedRows(m_fileList, m_accountField->text(), &progress);
-}
-
-void frmTest::exportFolder(const QString& folderId, bool includeSubfolders)
-{
-    if (RefuseAccount(m_accountField->text()))
-        return;
-    ExportProgressDialog progress(this, tr("导出当前目录"), true);
-    WalkScope scope = ScopeOfListing(m_browser.state(), folderId, includeSubfolders);
-    scope.filter = m_exportOptions.filter;
-    scope.keepGoing = m_exportOptions.keepGoing;
-    FolderExportReport report;
-    const ExportOutcome outcome = ExportFolder(scope, m_accountField->text(), m_sha1s, &progress,
-                                               {}, m_exportOptions.folder, &report);
-    ResolveKnownRows(m_fileList, m_sha1s);
-    if (outcome == ExportOutcome::Written)
-        ShowFolderExportSummary(report);
 }
 
 void frmTest::changeLinkFields(const std::function<void(LinkFields&)>& action)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClientLayout.h"
 #include "ExportOptionsDialog.h"
 #include "TreeWidgetFileList.h"
 #include "browser/FileBrowser.h"
@@ -8,11 +9,14 @@
 #include "service/KeptLogin.h"
 
 #include <QWidget>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 class ClickableLabel;
+class ExportProgressDialog;
 class FileListActions;
+class QAbstractButton;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -20,16 +24,21 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class WindowStatusBar;
 
 /** The program's one window: a menu bar above the client area, which holds the
  *  login fields, category and sort choices, the current path, the paging strip
- *  and the file list ListView1. Every control carries its own name as objectName. The window holds
- * the browsing state in its FileBrowser and mirrors it in its text fields both ways; failures are
- *  shown through the current Desktop by the layers that meet them. */
+ *  and the file list ListView1, and a status bar below it. Every control carries its own name as
+ *  objectName. At its initial size every control has the place its twips give it; resized, the
+ *  client area follows ClientLayout. The window holds the browsing state in its FileBrowser and
+ *  mirrors it in its text fields both ways; failures are shown through the current Desktop by
+ *  the layers that meet them. */
 class frmTest : public QWidget
 {
     Q_OBJECT
@@ -38,7 +47,8 @@ public:
     explicit frmTest(QWidget* parent = nullptr);
     ~frmTest() override;
 
-    /** Opens a web address or a file with the desktop's default handler; reports nothing. */
+    /** Opens a web address or a file with the desktop's default handler; without one, says so
+     *  and puts the target on the clipboard (OpenTarget). */
     void ShellOpen(const QString& target);
     /** Sets the list's column widths: fixed widths on an empty list, sized to the
      *  contents on a filled one. */
@@ -51,19 +61,37 @@ public:
     /** Takes `options` (read, as ReadExportOptions reads them) and says on the options action
      *  whether they filter. */
     void setExportOptions(const ExportOptions& options);
-    /** Height of the menu bar above the client area, in which the controls lie. */
+    /** How long an export must run for its end to raise a desktop notification when the window
+     *  is not the active one then; 10 s unless set. */
+    void setExportNoticeDelay(std::chrono::milliseconds delay) { m_exportNoticeDelay = delay; }
 
     FileBrowser& browser() { return m_browser; }
     FileList& fileList() { return m_fileList; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
-    /** The first time the window shows, it is fitted into its screen's available area. */
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    /** The first time the window shows, it is fitted into its screen's available area, and again
+     *  once the window manager has given it its frame. */
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    /** While an export runs, asks whether to cancel it: yes cancels it, and the window closes
+     *  once it has stopped, having written nothing. */
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    /** The menu bar, laid out above the client area so that no control moves. */
-    void createMenus();
+    /** The menu bar, laid out above the client area so that no control moves: the account menu,
+     *  the category menu, menus with the commands of buttons beyond the window's right edge, and
+     *  the export options. */
+    QMenuBar* createMenus();
+    /** The menu "分类", one action for each category option, in the options' order. */
+    void createCategoryMenu(QMenuBar& menuBar);
+    /** Adds to `menu` an action that clicks `button`, named after it with "Action". */
+    static QAction* addButtonAction(QMenu& menu, QAbstractButton& button);
+    // The client area's layout and the fit into the screen (frmTestLayout.cpp).
+    void createClientLayout();
+    /** Places the controls for the client area's size, which may not shrink below what they
+     *  need. */
+    void arrangeClientArea();
     void createLoginRow();
     void createNavigationRow();
     void createPagingStrip();
@@ -81,8 +109,14 @@ private:
     void wireKeys();
     void createRowMenu();
 
+    // The status bar (frmTestStatusBar.cpp).
+    void createStatusBar();
+    void wireStatusBar();
+    /** The caption of the category option whose code `code` is; for another code, the code. */
+    QString categoryCaption(const QString& code) const;
+    void showTickedRowCount();
+
     void load();
-    void placeFileList();
 
     void logIn();
     /** After a successful login: keeps the session, and the password when "记住密码" is ticked
@@ -93,16 +127,30 @@ private:
     void endSession();
     void runSortChoice(int index);
     void onSortChoiceActivated(int index);
-    void onRowPressed(QTreeWidgetItem* item);
+    /** A press in the list at `position` (in its viewport): notes the row and its tick. */
+    void onListPressed(const QPoint& position);
     void onRowClicked(QTreeWidgetItem* item);
     /** What a click on the selected row does: resolves a file row, shows a row's pick code. */
     void resolveSelectedRow();
     /** Return in the list: a click on the selected row, and a folder row opens. */
     void activateSelectedRow();
     void fetchLinkOfPickCode();
+    // The exports (frmTestExports.cpp).
     void exportTickedRows();
     /** Exports the folder `folderId`, listed as the window lists its folder. */
     void exportFolder(const QString& folderId, bool includeSubfolders);
+    /** Runs `exportRun` with `progress` shown over the window, which meanwhile takes no input
+     *  but can be closed (closeEvent); returns its outcome. */
+    ExportOutcome runExport(ExportProgressDialog& progress,
+                            const std::function<ExportOutcome()>& exportRun);
+    /** What an export that wrote `rows` rows says: how many, and the plain file's path. */
+    QString exportSummary(int rows, const QString& plainFile) const;
+    /** After the export `title` wrote its files (the plain one `plainFile`): its `summary` in the
+     *  status bar, and a notification with it when the export ran long and the window is not
+     *  active. "打开" opens `plainFile` from now on. */
+    void tellExportWritten(const QString& title, const QString& plainFile, const QString& summary);
+    /** "打开": the plain file of the last export, else the account's in the export folder. */
+    void openPlainExportFile();
     /** Opens the export options dialog; accepted, its options become the window's. */
     void openExportOptions();
     /** Says on the options action whether a filter is set. */
@@ -114,6 +162,9 @@ private:
 
     // Every control lies in the client area, whose origin the twips are measured from.
     QWidget* m_clientArea = nullptr;
+    ClientLayout m_clientLayout;
+    QMenuBar* m_menuBar = nullptr;
+    WindowStatusBar* m_statusBar = nullptr;
     QAction* m_exportOptionsAction = nullptr;
     QAction* m_rememberPassword = nullptr;
 
@@ -179,7 +230,17 @@ private:
     // that changed the tick only ticks, it does not fetch the row's link.
     QTreeWidgetItem* m_pressedRow = nullptr;
     Qt::CheckState m_pressedTick = Qt::Unchecked;
-    // The size laid out in twips, or a remembered one, is fitted into the screen once, when the
-    // window first shows (and so has its frame); later sizes are the user's.
+    // The size laid out in twips, or a remembered one, is fitted into the screen when the window
+    // first shows, and once more when a window manager has framed it (its title bar is unknown
+    // before); later sizes are the user's.
     bool m_fittedToScreen = false;
+    bool m_awaitingFrame = false;
+
+    // The export that runs now, if any, and whether the window closes once it has stopped.
+    ExportProgressDialog* m_runningExport = nullptr;
+    bool m_closeAfterExport = false;
+    std::chrono::milliseconds m_exportNoticeDelay{10000};
+    std::chrono::milliseconds m_lastExportDuration{0};
+    // The plain file the last export in this window wrote, which "打开" opens.
+    QString m_lastPlainExportFile;
 };

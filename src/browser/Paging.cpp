@@ -4,6 +4,7 @@
 #include "text/NumberText.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -54,4 +55,18 @@ std::optional<QString> LastPageOffset(const QString& offset, const QString& tota
     if (!total)
         return std::nullopt;
     return PlainDecimal(std::max(*total - PageSize, 0.0));
+}
+
+std::optional<PagePosition> PageOf(const QString& offset, const QString& totalCount)
+{
+    const std::optional<double> position = StrictNumber(offset);
+    const std::optional<double> total = StrictNumber(totalCount);
+    if (!position || !total)
+        return std::nullopt;
+    // Counts far beyond any drive are held to what an int can count.
+    const auto pageCount = [](double entries) {
+        return int(std::clamp(std::ceil(entries / PageSize), 0.0, 1e9));
+    };
+    const int pages = std::max(pageCount(*total), 1);
+    return PagePosition{std::clamp(pageCount(*position) + 1, 1, pages), pages};
 }

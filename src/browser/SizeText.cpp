@@ -25,7 +25,8 @@ QString SizeText(const DriveEntry& entry)
         return entry.sizeAsSent.value_or(QString());
     if (!entry.sizeAsSent)
         return QStringLiteral("B");
-    if (!entry.size)
+    // Beyond the signed 64-bit range no file size: nothing to scale, and no count to print.
+    if (!entry.size || !(*entry.size < std::ldexp(1.0, 63)))
         return QString();
     const double size = *entry.size;
     constexpr double kibi = 1024;
@@ -37,5 +38,5 @@ QString SizeText(const DriveEntry& entry)
         return scaledText(size, kibi * kibi, QLatin1Char('M'));
     if (size < kibi * kibi * kibi * kibi)
         return scaledText(size, kibi * kibi * kibi, QLatin1Char('G'));
-    return QString();
+    return scaledText(size, kibi * kibi * kibi * kibi, QLatin1Char('T'));
 }

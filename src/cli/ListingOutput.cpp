@@ -2,6 +2,7 @@
 
 #include "browser/ListingRows.h"
 #include "browser/SizeText.h"
+#include "text/OneLineText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,13 +44,12 @@ ListedEntry entryOf(const WalkedFile& walked, const Sha1Cache& sha1s)
     return entry;
 }
 
-QString tsvField(QString text)
+// A field never holds the tab that ends it, a line break that ends its row or a character that
+// turns the direction of the fields after it: they read as spaces, as in the export files. The
+// JSON output keeps every name exactly.
+QString tsvField(const QString& text)
 {
-    text.replace(u'\\', QStringLiteral("\\\\"));
-    text.replace(u'\t', QStringLiteral("\\t"));
-    text.replace(u'\n', QStringLiteral("\\n"));
-    text.replace(u'\r', QStringLiteral("\\r"));
-    return text;
+    return OneLineText(text);
 }
 
 QByteArray tsv(const QList<ListedEntry>& entries, bool withSha1)

@@ -64,12 +64,20 @@ void VoiceDesktop::showActionMessage(const QString& text, const QString&, const 
     Say(text);
 }
 
+bool VoiceDesktop::ask(const QString& text, const QString&)
+{
+    Say(text);
+    return false;
+}
+
 void VoiceDesktop::setClipboardText(const QString& text)
 {
     m_replaced.setClipboardText(text);
 }
 
-void VoiceDesktop::shellOpen(const QString& target)
+bool VoiceDesktop::shellOpen(const QString& target)
 {
-    m_replaced.shellOpen(target);
+    return m_replaced.shellOpen(target);
 }
+
+void VoiceDesktop::notify(const QString&, const QString&) {}

@@ -17,8 +17,9 @@ void Say(const QString& message);
 void Ask(const QString& prompt);
 
 /** While it lives, the current desktop: the messages the window would show in a box are said
- *  in the voice, without the box's title; the clipboard and shell-open go to the desktop it
- *  replaced, which it makes current again when it ends. */
+ *  in the voice, without the box's title; a question is said and answered No, as nobody is
+ *  asked; notifications are left out, the user is at the terminal; the clipboard and
+ *  shell-open go to the desktop it replaced, which it makes current again when it ends. */
 class VoiceDesktop final : public Desktop
 {
 public:
@@ -30,8 +31,10 @@ public:
     void showMessage(const QString& text, const QString& title, Icon icon) override;
     void showActionMessage(const QString& text, const QString& title, const QString& actionCaption,
                            const std::function<void()>& action) override;
+    bool ask(const QString& text, const QString& title) override;
     void setClipboardText(const QString& text) override;
-    void shellOpen(const QString& target) override;
+    bool shellOpen(const QString& target) override;
+    void notify(const QString& summary, const QString& body) override;
 
 private:
     Desktop& m_replaced;

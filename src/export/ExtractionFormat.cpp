@@ -1,6 +1,7 @@
 #include "ExtractionFormat.h"
 
 #include "service/Endpoints.h"
+#include "text/OneLineText.h"
 
 namespace {
 
@@ -49,9 +50,12 @@ QList<ExportRow> ExportedRows(const FileList& list)
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows)
 {
     QString section = extractionHeaderLine() + file.afterHeader;
+    // A name may hold a line break or a direction override: written as is, it would split its
+    // block or turn the text after it around in the reader's editor.
     for (const ExportRow& row : rows) {
-        section += row.name + file.separator + row.sizeText + file.separator + row.pickCode +
-                   file.afterNameLine + row.standardForm + file.afterStandardForm;
+        section += OneLineText(row.name) + file.separator + OneLineText(row.sizeText) +
+                   file.separator + OneLineText(row.pickCode) + file.afterNameLine +
+                   OneLineText(row.standardForm) + file.afterStandardForm;
     }
     return section + CrLf;
 }

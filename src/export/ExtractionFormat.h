@@ -35,5 +35,6 @@ struct ExportRow
 /** The rows that an export writes, in list order: ticked rows with a pick code (so no folder). */
 QList<ExportRow> ExportedRows(const FileList& list);
 
-/** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. */
+/** One section of `file`'s layout: the header block, one row block per row, a closing CR LF. The
+ *  row texts are written as OneLineText writes them, so every block keeps its lines. */
 QString ExtractionSection(const ExtractionFile& file, const QList<ExportRow>& rows);

@@ -3,6 +3,7 @@
 #include "DownloadPage.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
+#include "ResultActions.h"
 #include "StoredSha1s.h"
 #include "browser/ListingRows.h"
 #include "browser/SizeText.h"
@@ -172,10 +173,8 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
     const QList<ExportRow> rows = exportRowsOf(walk.files, sha1s);
     const ExportOutcome outcome = AppendExtractionSections(account, rows, folder);
     if (report) {
-        const QString plainFile =
-            QDir(folder).filePath(ExtractionFileSet(account).front().fileName);
         *report = {int(rows.size()), walk.counts.filesFilteredOut, walk.skipped,
-                   QFileInfo(plainFile).absoluteFilePath()};
+                   PlainExportFile(account, folder)};
     }
     return outcome;
 }
@@ -200,7 +199,7 @@ void ShowFolderExportSummary(const FolderExportReport& report)
     CurrentDesktop().showActionMessage(
         text, QCoreApplication::translate("FolderExport", "导出完成"),
         QCoreApplication::translate("FolderExport", "打开所在文件夹"),
-        [folder] { CurrentDesktop().shellOpen(folder); });
+        [folder] { OpenTarget(folder); });
 }
 
 void ResolveKnownRows(FileList& list, const Sha1Cache& sha1s)

@@ -21,6 +21,11 @@ bool IsUnresolved(const QString& standardForm)
     return standardForm.startsWith(QLatin1Char('#'));
 }
 
+QString Sha1OfStandardForm(const QString& standardForm)
+{
+    return standardForm.section(QLatin1Char('#'), 0, 0);
+}
+
 void ResolveRowSha1(FileList& list, int row, const QString& sha1)
 {
     list.setText(row, Column::StandardForm, sha1 + list.text(row, Column::StandardForm));

@@ -22,6 +22,9 @@ inline const QColor ResolvedColour{0, 0, 255};
 /** True when `standardForm` still lacks the SHA1 (it begins with "#"). */
 bool IsUnresolved(const QString& standardForm);
 
+/** The SHA1 in front of `standardForm`; empty while it is unresolved. */
+QString Sha1OfStandardForm(const QString& standardForm);
+
 /** Puts `sha1` in front of `row`'s standard-form text and colours that one cell blue. */
 void ResolveRowSha1(FileList& list, int row, const QString& sha1);
 

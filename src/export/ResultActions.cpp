@@ -5,19 +5,35 @@
 #include "TickedRowsExport.h"
 #include "platform/Desktop.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 void CopyLink(const QString& downloadLink)
 {
     if (!downloadLink.isEmpty())
         CurrentDesktop().setClipboardText(downloadLink);
 }
 
+void OpenTarget(const QString& target)
+{
+    Desktop& desktop = CurrentDesktop();
+    if (desktop.shellOpen(target))
+        return;
+    desktop.setClipboardText(target);
+    desktop.showMessage(
+        QCoreApplication::translate(
+            "ResultActions", "没有能打开 %1 的程序。\n它已复制到剪贴板，可以粘贴到别处打开。")
+            .arg(target),
+        QCoreApplication::translate("ResultActions", "无法打开"), Desktop::Icon::Warning);
+}
+
 void OpenLink(const QString& downloadLink)
 {
     if (!downloadLink.isEmpty())
-        CurrentDesktop().shellOpen(downloadLink);
+        OpenTarget(downloadLink);
 }
 
-void OpenPlainExportFile(const QString& account)
+void OpenPlainExportFile(const QString& account, const QString& folder)
 {
     if (account.isEmpty())
         return;
@@ -25,7 +41,8 @@ void OpenPlainExportFile(const QString& account)
         ReportUnusableAccount(account);
         return;
     }
-    CurrentDesktop().shellOpen(ExtractionFileSet(account)[0].fileName);
+    const QString fileName = ExtractionFileSet(account)[0].fileName;
+    OpenTarget(folder.isEmpty() ? fileName : QDir(folder).filePath(fileName));
 }
 
 void CopyTickedExtraction(FileList& list, ExportProgress* progress)

@@ -11,13 +11,17 @@ class FileList;
 /** "复制" (Command14): replaces the clipboard's content with `downloadLink` (Text11). */
 void CopyLink(const QString& downloadLink);
 
-/** "下载" (Command15): opens `downloadLink` (Text11) with its default handler. */
+/** Opens `target`, a web address or a file path, with its default handler. When the desktop
+ *  has none, the target goes on the clipboard and a message names it and says so. */
+void OpenTarget(const QString& target);
+
+/** "下载" (Command15): opens `downloadLink` (Text11) as OpenTarget does. */
 void OpenLink(const QString& downloadLink);
 
-/** "打开" (Command17): opens the plain export file of `account` (account + ".txt") with its
- *  default handler; an account that cannot name export files opens nothing and is reported as
- *  by the export. */
-void OpenPlainExportFile(const QString& account);
+/** "打开" (Command17): opens the plain export file of `account` (account + ".txt") in `folder`
+ *  (empty: the working folder, the name relative) as OpenTarget does; an account that cannot
+ *  name export files opens nothing and is reported as by the export. */
+void OpenPlainExportFile(const QString& account, const QString& folder = {});
 
 /** "复制选中文件的提取式": completes the SHA1s of the ticked rows as the export does (`progress`
  *  may be null), then puts on the clipboard the very section the export would append to the

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int Sha1Length = 40;
-
 void tellMissing(const QString& text)
 {
     CurrentDesktop().showMessage(text, QCoreApplication::translate("RowMenuActions", "提示"),
@@ -72,7 +70,7 @@ void CopyRowSha1(FileList& list, int row, LinkFields& fields)
 {
     const QString standardForm = resolvedStandardForm(list, row, fields);
     if (!standardForm.isEmpty())
-        CurrentDesktop().setClipboardText(standardForm.left(Sha1Length));
+        CurrentDesktop().setClipboardText(Sha1OfStandardForm(standardForm));
 }
 
 void CopyRowStandardForm(FileList& list, int row, LinkFields& fields)

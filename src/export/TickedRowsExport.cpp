@@ -76,11 +76,12 @@ std::optional<ExportOutcome> CompleteTickedSha1s(FileList& list, ExportProgress*
     return std::nullopt;
 }
 
-ExportOutcome ExportTickedRows(FileList& list, const QString& account, ExportProgress* progress)
+ExportOutcome ExportTickedRows(FileList& list, const QString& account, ExportProgress* progress,
+                               const QString& folder)
 {
     if (const std::optional<ExportOutcome> refused = RefuseAccount(account))
         return *refused;
     if (const std::optional<ExportOutcome> stop = CompleteTickedSha1s(list, progress))
         return *stop;
-    return AppendExtractionSections(account, ExportedRows(list));
+    return AppendExtractionSections(account, ExportedRows(list), folder);
 }

@@ -16,11 +16,12 @@ std::optional<ExportOutcome> CompleteTickedSha1s(FileList& list, ExportProgress*
 /** "导出选中文件": completes the SHA1 of every ticked, unresolved file row, taking them from
  *  the store or fetching their download pages several at once (paced and retried as
  *  RetryingFetcher does), then appends one
- * section to each of the three export files of `account` (AppendExtractionSections). Every row
+ * section to each of the three export files of `account` in `folder` (empty: the working folder;
+ * AppendExtractionSections). Every row
  * whose page was fetched keeps its SHA1, whatever else happens: when fetches fail, rows after the
  * first failing one may be resolved too. A failed fetch writes no file and shows one message, the
  * first failing row's, worded as the site request words it; an empty page writes no file and shows
  * none. `progress` (may be null, not owned) hears of the fetches when there are two or more, and
  * its Cancel stops the export. */
 ExportOutcome ExportTickedRows(FileList& list, const QString& account,
-                               ExportProgress* progress = nullptr);
+                               ExportProgress* progress = nullptr, const QString& folder = {});

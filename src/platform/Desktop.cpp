@@ -17,11 +17,25 @@ public:
     {
         showMessage(text, title, Icon::None);
     }
+    bool ask(const QString& text, const QString& title) override
+    {
+        showMessage(text, title, Icon::None);
+        return false;
+    }
     void setClipboardText(const QString& text) override
     {
         print(QStringLiteral("clipboard: ") + text);
     }
-    void shellOpen(const QString& target) override { print(QStringLiteral("open: ") + target); }
+    // Said is handed over: the user reads the target.
+    bool shellOpen(const QString& target) override
+    {
+        print(QStringLiteral("open: ") + target);
+        return true;
+    }
+    void notify(const QString& summary, const QString& body) override
+    {
+        print(QStringLiteral("notification: ") + summary + QStringLiteral(": ") + body);
+    }
 
 private:
     static void print(const QString& line)

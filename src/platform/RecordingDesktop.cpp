@@ -29,16 +29,31 @@ void RecordingDesktop::showActionMessage(const QString& text, const QString& tit
               .arg(title, actionCaption, text));
 }
 
+bool RecordingDesktop::ask(const QString& text, const QString& title)
+{
+    questions.append({text, title, Icon::None});
+    print(QCoreApplication::translate("RecordingDesktop", "  question [%1]: %2").arg(title, text));
+    return answer;
+}
+
 void RecordingDesktop::setClipboardText(const QString& text)
 {
     clipboardTexts.append(text);
     print(QCoreApplication::translate("RecordingDesktop", "  clipboard: %1").arg(text));
 }
 
-void RecordingDesktop::shellOpen(const QString& target)
+bool RecordingDesktop::shellOpen(const QString& target)
 {
     openedTargets.append(target);
     print(QCoreApplication::translate("RecordingDesktop", "  open: %1").arg(target));
+    return opens;
+}
+
+void RecordingDesktop::notify(const QString& summary, const QString& body)
+{
+    notifications.append({summary, body});
+    print(QCoreApplication::translate("RecordingDesktop", "  notification [%1]: %2")
+              .arg(summary, body));
 }
 
 void RecordingDesktop::print(const QString& line) const

@@ -6,8 +6,9 @@
 #include <QString>
 
 /** A Desktop for unattended runs (tests, the tour): it shows nothing and waits
- *  for nobody, but keeps every message, clipboard text and opened target in
- *  order, and with `echo` also prints each to standard output. Makes itself
+ *  for nobody, but keeps every message, question, clipboard text, opened target and
+ *  notification in order, and with `echo` also prints each to standard output. It answers
+ *  every question with `answer` and opens a target when `opens` says so. Makes itself
  *  current for its lifetime and then restores the desktop it replaced. */
 class RecordingDesktop final : public Desktop
 {
@@ -27,6 +28,12 @@ public:
         std::function<void()> action = {}; // what its button does; a test may run it
     };
 
+    struct Notification
+    {
+        QString summary;
+        QString body;
+    };
+
     explicit RecordingDesktop(Echo echo = Echo::Off);
     ~RecordingDesktop() override;
     RecordingDesktop(const RecordingDesktop&) = delete;
@@ -35,12 +42,18 @@ public:
     void showMessage(const QString& text, const QString& title, Icon icon) override;
     void showActionMessage(const QString& text, const QString& title, const QString& actionCaption,
                            const std::function<void()>& action) override;
+    bool ask(const QString& text, const QString& title) override;
     void setClipboardText(const QString& text) override;
-    void shellOpen(const QString& target) override;
+    bool shellOpen(const QString& target) override;
+    void notify(const QString& summary, const QString& body) override;
 
     QList<Message> messages;
+    QList<Message> questions;
     QList<QString> clipboardTexts;
-    QList<QString> openedTargets;
+    QList<QString> openedTargets; // also those it could not open
+    QList<Notification> notifications;
+    bool answer = false;
+    bool opens = true;
 
 private:
     void print(const QString& line) const;

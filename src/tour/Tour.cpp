@@ -2,12 +2,14 @@
 
 #include "DemoDriveIds.h"
 #include "WidgetDriver.h"
+#include "app/ScreenFit.h"
 #include "app/frmTest.h"
 #include "browser/FileList.h"
 #include "browser/ListingQuery.h"
 #include "browser/ListingRequest.h"
 #include "browser/ListingRows.h"
 #include "browser/ListingState.h"
+#include "export/ExtractionFiles.h"
 #include "export/ExtractionFormat.h"
 #include "export/LinkResolution.h"
 #include "service/Session.h"
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QTextStream>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace {
 
@@ -39,7 +43,8 @@ const QString MoviesFolder = QString::fromUtf8(DemoDriveIds::MoviesName);
 
 constexpr int PageSize = ListingState::PageSize;
 constexpr int NewestFirstChoice = 2; // the sort choice the window starts with
-constexpr QSize WideWindow(1400, 607);
+// How long the tour waits for a window manager to frame, move or maximise the window.
+constexpr qint64 WindowManagerWait = 5000;
 
 void print(const QString& line)
 {
@@ -59,6 +64,16 @@ QString rectText(const QRect& rect)
 QString folderRowName(const QString& name)
 {
     return FolderMarker + name;
+}
+
+// Handles events until `done` holds or the window manager's time is up; whether it holds.
+template <class Condition> bool waitFor(Condition done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < WindowManagerWait)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
 }
 
 } // namespace
@@ -102,6 +117,7 @@ void Tour::runSignedInSteps()
     runStep(QT_TR_NOOP("copy-link"), &Tour::copyLink);
     runStep(QT_TR_NOOP("export"), &Tour::exportTickedRows);
     runStep(QT_TR_NOOP("open-export"), &Tour::openExport);
+    runStep(QT_TR_NOOP("maximised"), &Tour::maximise);
 }
 
 bool Tour::runStep(const char* name, Action action)
@@ -142,7 +158,12 @@ void Tour::startUp()
     expectText("Text8", QStringLiteral("/0"));
     expect(SessionCookie().isEmpty(), tr("no session before login"));
     expect(list().topLevelItemCount() == 0, tr("the list is empty"));
+    // A window manager frames the window a moment after it shows, and the window then fits its
+    // frame in once more.
+    waitFor([this] { return m_window.windowHandle() && m_window.windowHandle()->isExposed(); });
+    waitFor([this] { return HasFrame(m_window); });
     const QRect area = m_window.screen()->availableGeometry();
+    waitFor([&] { return area.contains(m_window.frameGeometry()); });
     const QRect frame = m_window.frameGeometry();
     expect(area.contains(frame), tr("the window %1 lies inside the screen's available area %2")
                                      .arg(rectText(frame), rectText(area)));
@@ -263,8 +284,6 @@ void Tour::tickRows()
 
 void Tour::resolveLink()
 {
-    // Wide enough to show the pick code and link fields right of the list.
-    m_window.resize(WideWindow);
     const FileList& rows = m_window.fileList();
     int unresolved = 0;
     while (unresolved < rows.rowCount() && rows.isTicked(unresolved))
@@ -279,6 +298,8 @@ void Tour::resolveLink()
            tr("the row's SHA1 is found"));
     expect(rows.textColour(unresolved, Column::StandardForm) == ResolvedColour,
            tr("the resolved cell is blue"));
+    const auto* shownLink = m_window.findChild<QLabel*>(QStringLiteral("StatusLink"));
+    expect(shownLink->text() == textOf("Text11"), tr("the status bar shows the link"));
 }
 
 void Tour::copyLink()
@@ -319,8 +340,34 @@ int Tour::unresolvedTickedRows() const
 void Tour::openExport()
 {
     click("Command17");
-    expect(m_desktop.openedTargets.endsWith(ExtractionFileSet(AccountName)[0].fileName),
+    expect(m_desktop.openedTargets.endsWith(PlainExportFile(AccountName)),
            tr("the plain export file is opened"));
+}
+
+void Tour::maximise()
+{
+    const QWidget& clientArea = *m_window.findChild<QWidget*>(QStringLiteral("ClientArea"));
+    const QSize before = list().size();
+    // A window that fills the screen already has no room to grow.
+    const QSize room = m_window.screen()->availableGeometry().size();
+    const bool canGrow = m_window.frameGeometry().width() < room.width() &&
+                         m_window.frameGeometry().height() < room.height();
+    m_window.showMaximized();
+    waitFor([&] { return m_window.isMaximized() && (!canGrow || list().size() != before); });
+    expect(m_window.isMaximized(), tr("the window is maximised"));
+    const QRect grown = list().geometry();
+    const bool grew = grown.width() > before.width() && grown.height() > before.height();
+    expect(grew || (!canGrow && grown.size() == before), tr("the list grows from %1×%2 to %3×%4")
+                                                             .arg(before.width())
+                                                             .arg(before.height())
+                                                             .arg(grown.width())
+                                                             .arg(grown.height()));
+    // It keeps its margins to the client area's right and bottom edges.
+    expect(clientArea.width() - grown.right() == 8 && clientArea.height() - grown.bottom() == 7,
+           tr("the list %1 reaches to the edges of the client area %2×%3")
+               .arg(rectText(grown))
+               .arg(clientArea.width())
+               .arg(clientArea.height()));
 }
 
 void Tour::typeAndLogIn(const QString& password)

@@ -49,6 +49,7 @@ private:
     void copyLink();
     void exportTickedRows();
     void openExport();
+    void maximise();
 
     void typeAndLogIn(const QString& password);
     void enterFolderNamed(const QString& name);

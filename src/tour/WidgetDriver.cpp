@@ -70,8 +70,10 @@ void RightClickRow(QTreeWidget& list, QTreeWidgetItem* row)
 
 void DoubleClickRow(QTreeWidget& list, QTreeWidgetItem* row)
 {
+    // As a window system delivers it: the second press comes before the double-click.
     const QPoint at = middleOf(list, row);
     clickAt(list, at);
+    sendMouse(list, QEvent::MouseButtonPress, at);
     sendMouse(list, QEvent::MouseButtonDblClick, at);
     sendMouse(list, QEvent::MouseButtonRelease, at);
 }

@@ -50,7 +50,10 @@ TEST_F(ColumnWidthsTest, FilledListFitsTheFirstThreeAndGivesTheRestToTheTime)
     }
     EXPECT_LT(fitted[0], 600);
     EXPECT_EQ(fitted[3], list().width() - fitted[0] - fitted[1] - fitted[2] - 100);
-    EXPECT_EQ(fitted.mid(4), (QList<int>{200, 67, 40}));
+    EXPECT_EQ(fitted.mid(4, 2), (QList<int>{200, 67}));
+    // The last column takes what the list's width leaves, if anything.
+    EXPECT_GE(fitted[6], 40);
+    EXPECT_GE(list().header()->length(), list().viewport()->width());
 }
 
 TEST_F(ColumnWidthsTest, TimeColumnKeepsAReadableMinimum)

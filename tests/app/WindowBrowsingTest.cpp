@@ -120,14 +120,16 @@ TEST_F(WindowBrowsingTest, FoldersAreEnteredAndLeftThroughTheWindow)
     EXPECT_TRUE(rowNames().contains(QStringLiteral("■我的文档")));
 }
 
-// As in a file manager: an entered folder starts at its first row (current, not selected: the
-// click that ends the double-click must not fetch it), and "↑" comes back to the folder left.
+// As in a file manager: an entered folder starts at its first row, current and selected, so that
+// keys act on it at once (its link is not fetched, not even by the release that ends the
+// double-click), and "↑" comes back to the folder left.
 TEST_F(WindowBrowsingTest, UpComesBackToTheFolderJustLeftAndEnteringStartsAtTheFirstRow)
 {
     auto& list = control<QTreeWidget>("ListView1");
     enterFolder(QStringLiteral("我的文档"));
     EXPECT_EQ(list.currentItem(), list.topLevelItem(0));
-    EXPECT_TRUE(list.selectedItems().isEmpty());
+    EXPECT_EQ(list.selectedItems(), QList<QTreeWidgetItem*>{list.topLevelItem(0)});
+    EXPECT_TRUE(downloadTargets().isEmpty());
 
     click("Command9");
     const QList<QTreeWidgetItem*> left =

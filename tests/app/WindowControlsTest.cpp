@@ -1,4 +1,3 @@
-#include "CaseName.h"
 #include "WindowFixture.h"
 #include "service/Endpoints.h"
 
@@ -99,37 +98,29 @@ const GeometryCase geometryCases[] = {
     {"Option6", {1144, 336, 65, 17}},
 };
 
-class ControlTest : public WindowFixture, public ::testing::WithParamInterface<ControlCase>
-{
-};
-
-TEST_P(ControlTest, HasItsKindCaptionAndInitialState)
-{
-    const ControlCase& expected = GetParam();
-    auto& widget = control<QWidget>(expected.name);
-    EXPECT_TRUE(widget.inherits(expected.kind)) << widget.metaObject()->className();
-    EXPECT_EQ(captionOf(widget), expected.caption);
-    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
-        EXPECT_FALSE(button->isChecked());
-    }
-    EXPECT_FALSE(widget.isHidden());
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryControl, ControlTest, ::testing::ValuesIn(controlCases), CaseName());
-
-class GeometryTest : public WindowFixture, public ::testing::WithParamInterface<GeometryCase>
-{
-};
-
-TEST_P(GeometryTest, SitsWhereItsTwipsPutIt)
-{
-    EXPECT_EQ(control<QWidget>(GetParam().name).geometry(), GetParam().pixels);
-}
-
-INSTANTIATE_TEST_SUITE_P(SampleOfControls, GeometryTest, ::testing::ValuesIn(geometryCases),
-                         CaseName());
-
 using WindowTest = WindowFixture;
+
+// The tables are read off one window: building a window and a service for each row would cost
+// more than all the checks together.
+TEST_F(WindowTest, EveryControlHasItsKindCaptionAndInitialState)
+{
+    for (const ControlCase& expected : controlCases) {
+        SCOPED_TRACE(expected.name);
+        auto& widget = control<QWidget>(expected.name);
+        EXPECT_TRUE(widget.inherits(expected.kind)) << widget.metaObject()->className();
+        EXPECT_EQ(captionOf(widget), expected.caption);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) {
+            EXPECT_FALSE(button->isChecked());
+        }
+        EXPECT_FALSE(widget.isHidden());
+    }
+}
+
+TEST_F(WindowTest, SampleOfControlsSitsWhereItsTwipsPutIt)
+{
+    for (const GeometryCase& expected : geometryCases)
+        EXPECT_EQ(control<QWidget>(expected.name).geometry(), expected.pixels) << expected.name;
+}
 
 TEST_F(WindowTest, PagingStripLivesInItsFrame)
 {
@@ -190,25 +181,6 @@ TEST_F(WindowTest, FirstShowFitsTheFrameIntoTheScreen)
     EXPECT_EQ(small.geometry(), fitting);
 }
 
-TEST_F(WindowTest, ListFollowsTheWindowButStopsShortOfTheSideControls)
-{
-    showLaidOut();
-    auto& list = control<QTreeWidget>("ListView1");
-    EXPECT_EQ(list.geometry(), QRect(8, 56, 913, 545));
-
-    resizeClientArea({1500, 800});
-    EXPECT_EQ(list.geometry(), QRect(8, 56, 1000, 738));
-    const QRect visible = clientArea().rect();
-    for (const char* name : {"Text8", "Command2", "Text1", "Command15", "Option4", "Option6"}) {
-        const QRect side = control<QWidget>(name).geometry();
-        EXPECT_TRUE(visible.contains(side)) << name;
-        EXPECT_FALSE(side.intersects(list.geometry())) << name;
-    }
-
-    resizeClientArea({700, 400});
-    EXPECT_EQ(list.geometry(), QRect(8, 56, 685, 338));
-}
-
 TEST_F(WindowTest, ListIsAReportOfSevenColumnsWithTickBoxes)
 {
     const auto& list = control<QTreeWidget>("ListView1");
@@ -220,8 +192,13 @@ TEST_F(WindowTest, ListIsAReportOfSevenColumnsWithTickBoxes)
     const int widths[] = {333, 67, 67, 120, 200, 67, 40};
     for (int column = 0; column < 7; ++column) {
         EXPECT_EQ(list.headerItem()->text(column), headers[column]);
-        EXPECT_EQ(list.columnWidth(column), widths[column]) << column;
+        if (column < 6) {
+            EXPECT_EQ(list.columnWidth(column), widths[column]) << column;
+        }
     }
+    // The last column reaches the list's right edge.
+    EXPECT_GE(list.columnWidth(6), widths[6]);
+    EXPECT_EQ(list.header()->length(), list.viewport()->width());
     EXPECT_FALSE(list.rootIsDecorated());
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(list.editTriggers(), QAbstractItemView::NoEditTriggers);

@@ -50,8 +50,8 @@ protected:
     WorkingFolder workingFolder;
 };
 
-// The menu bar lies above the client area: every control keeps its place in the client area,
-// which keeps its size, and "导出选中文件" stays as it is.
+// The menu bar lies above the client area and the status bar below it: every control keeps its
+// place in the client area, which keeps its size, and "导出选中文件" stays as it is.
 TEST_F(WindowExportOptionsTest, MenuBarLiesAboveTheClientArea)
 {
     showLaidOut();
@@ -60,7 +60,8 @@ TEST_F(WindowExportOptionsTest, MenuBarLiesAboveTheClientArea)
     EXPECT_TRUE(bar->actions().contains(&optionsAction()));
     EXPECT_EQ(optionsAction().text(), QStringLiteral("导出选项…"));
     EXPECT_EQ(clientArea().geometry(), QRect(0, bar->height(), 928, 607));
-    EXPECT_EQ(window->size(), QSize(928, 607 + bar->height()));
+    EXPECT_EQ(window->size(),
+              QSize(928, bar->height() + 607 + control<QWidget>("StatusBar").height()));
     EXPECT_EQ(control<QWidget>("user").mapTo(window.get(), QPoint()),
               QPoint(40, 8 + bar->height()));
     EXPECT_EQ(control<QWidget>("Command16").geometry(), QRect(368, 8, 89, 17));

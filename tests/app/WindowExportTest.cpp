@@ -2,10 +2,12 @@
 #include "DemoDrive.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
+#include "app/ExportOptionsDialog.h"
 #include "export/LinkResolution.h"
 #include "text/GbkText.h"
 #include "tour/WidgetDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,8 @@
 #include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -63,8 +67,15 @@ TEST_F(WindowExportTest, RowClickResolvesTheSha1AndTheTelecomLink)
     EXPECT_EQ(text("Text11"), QString());
 }
 
+// Neither the row ticked nor the row clicked before (still selected) is fetched, and the link
+// shown stays.
 TEST_F(WindowExportTest, ClickOnATickBoxOnlyTicks)
 {
+    ClickRow(list(), rowOfFile(DemoDriveIds::OnlyTelecomFile));
+    const QString link = text("Text11");
+    ASSERT_FALSE(link.isEmpty());
+    forgetTraffic();
+
     QTreeWidgetItem* row = rowOfFile(DemoDriveIds::UnicomFirstFile);
     ClickTickBox(list(), row);
     EXPECT_EQ(row->checkState(0), Qt::Checked);
@@ -72,7 +83,7 @@ TEST_F(WindowExportTest, ClickOnATickBoxOnlyTicks)
     EXPECT_EQ(row->checkState(0), Qt::Unchecked);
     EXPECT_EQ(downloadTargets().size(), 0);
     EXPECT_TRUE(row->text(4).startsWith(u'#'));
-    EXPECT_EQ(text("Text10"), QString());
+    EXPECT_EQ(text("Text11"), link);
 }
 
 TEST_F(WindowExportTest, FetchButtonTakesTheLinkOfTheTypedPickCode)
@@ -116,18 +127,20 @@ TEST_F(WindowExportTest, ExportShowsItsProgressAndWritesTheThreeFiles)
     slow.delay = 300ms;
     service.setFault(DemoService::Endpoint::DownloadPage, slow);
     QString shownProgress;
-    bool modal = false;
+    bool windowTakesInput = true;
     QTimer::singleShot(150ms, window.get(), [&] {
         if (auto* dialog = window->findChild<QProgressDialog*>()) {
             shownProgress = dialog->labelText();
-            modal = dialog->isVisible() && dialog->windowModality() == Qt::WindowModal;
+            windowTakesInput = !dialog->isVisible() || clientArea().isEnabled() ||
+                               control<QWidget>("MenuBar").isEnabled();
         }
     });
 
     control<QPushButton>("Command16").click();
 
     EXPECT_EQ(shownProgress, QStringLiteral("0 / 2"));
-    EXPECT_TRUE(modal);
+    EXPECT_FALSE(windowTakesInput);
+    EXPECT_TRUE(clientArea().isEnabled());
     EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
     EXPECT_EQ(downloadTargets().size(), 2);
     EXPECT_EQ(exportFiles().size(), 3);
@@ -137,8 +150,9 @@ TEST_F(WindowExportTest, ExportShowsItsProgressAndWritesTheThreeFiles)
     for (const char* fid : {DemoDriveIds::UnicomFirstFile, DemoDriveIds::TelecomFirstFile})
         EXPECT_TRUE(written.contains(file(fid).sha1.toLatin1())) << fid;
 
+    // "打开" opens the plain file just written.
     control<QPushButton>("Command17").click();
-    EXPECT_EQ(desktop.openedTargets, QStringList{QStringLiteral("demo.txt")});
+    EXPECT_EQ(desktop.openedTargets, QStringList{plain.fileName()});
 }
 
 TEST_F(WindowExportTest, CancelAbortsThePagesInFlightBeforeAnyFileIsWritten)
@@ -163,6 +177,103 @@ TEST_F(WindowExportTest, CancelAbortsThePagesInFlightBeforeAnyFileIsWritten)
     for (int row = 0; row < list().topLevelItemCount(); ++row)
         EXPECT_TRUE(list().topLevelItem(row)->text(4).startsWith(u'#')) << row;
 }
+
+// The export says in the status bar, not in a box, how many rows it wrote and where; the files
+// go to the folder the export options name, and "打开" opens the plain one.
+TEST_F(WindowExportTest, TickedExportGoesToTheExportFolderAndSaysWhatItWrote)
+{
+    QTemporaryDir exportFolder;
+    ExportOptions options;
+    options.folder = exportFolder.path();
+    window->setExportOptions(options);
+    for (const char* fid : {DemoDriveIds::UnicomFirstFile, DemoDriveIds::TelecomFirstFile})
+        ClickTickBox(list(), rowOfFile(fid));
+
+    control<QPushButton>("Command16").click();
+
+    EXPECT_TRUE(exportFiles().isEmpty()) << "nothing in the working folder";
+    EXPECT_EQ(QDir(exportFolder.path()).entryList(QDir::Files).size(), 3);
+    const QString plainFile = QDir(exportFolder.path()).filePath(QStringLiteral("demo.txt"));
+    EXPECT_EQ(control<QStatusBar>("StatusBar").currentMessage(),
+              QStringLiteral("已导出 2 行：") + QDir::toNativeSeparators(plainFile));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+    EXPECT_TRUE(desktop.notifications.isEmpty()) << "a quick export raises no notification";
+    control<QPushButton>("Command17").click();
+    EXPECT_EQ(desktop.openedTargets, QStringList{plainFile});
+}
+
+TEST_F(WindowExportTest, ExportWithoutATickedFileRowWritesTheHeadersAndSaysSo)
+{
+    control<QPushButton>("Command16").click();
+    EXPECT_EQ(exportFiles().size(), 3);
+    EXPECT_EQ(control<QStatusBar>("StatusBar").currentMessage(),
+              QStringLiteral("没有勾选文件行，只写入了提取式的表头：") +
+                  QDir::toNativeSeparators(QDir::current().absoluteFilePath("demo.txt")));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+}
+
+// An export that ran longer than the delay and ends while the window is not active raises a
+// notification with its summary; one that ends in the active window does not.
+TEST_F(WindowExportTest, LongExportEndingWhileTheUserIsElsewhereRaisesANotification)
+{
+    window->setExportNoticeDelay(std::chrono::milliseconds(-1)); // every export is long
+    ClickTickBox(list(), rowOfFile(DemoDriveIds::UnicomFirstFile));
+    control<QPushButton>("Command16").click();
+    control<QPushButton>("CommandFolderExport").click();
+
+    ASSERT_EQ(desktop.notifications.size(), 2);
+    EXPECT_EQ(desktop.notifications[0].summary, QStringLiteral("导出选中文件"));
+    EXPECT_TRUE(desktop.notifications[0].body.startsWith(QStringLiteral("已导出 1 行：")));
+    EXPECT_EQ(desktop.notifications[1].summary, QStringLiteral("导出当前目录"));
+    EXPECT_TRUE(desktop.notifications[1].body.startsWith(QStringLiteral("已导出 16 行：")));
+    EXPECT_EQ(control<QStatusBar>("StatusBar").currentMessage(), desktop.notifications[1].body);
+
+    showActive();
+    control<QPushButton>("Command16").click();
+    EXPECT_EQ(desktop.notifications.size(), 2);
+}
+
+struct CloseCase
+{
+    const char* name;
+    bool cancel; // the answer to the question
+};
+
+class CloseDuringExportTest : public WindowExportTest,
+                              public ::testing::WithParamInterface<CloseCase>
+{
+};
+
+// Closing the window while pages are fetched asks whether to cancel: yes stops the export, which
+// writes nothing, and the window closes then; no lets it finish with the window open.
+TEST_P(CloseDuringExportTest, AsksWhetherToCancel)
+{
+    showLaidOut();
+    for (const char* fid : {DemoDriveIds::UnicomFirstFile, DemoDriveIds::TelecomFirstFile,
+                            DemoDriveIds::ThreeButtonsFile})
+        ClickTickBox(list(), rowOfFile(fid));
+    DemoService::Fault slow;
+    slow.delay = GetParam().cancel ? 1min : 300ms;
+    service.setFault(DemoService::Endpoint::DownloadPage, slow);
+    desktop.answer = GetParam().cancel;
+    bool blockedByAModalDialog = true;
+    QTimer::singleShot(150ms, window.get(), [&] {
+        blockedByAModalDialog = QApplication::activeModalWidget() != nullptr;
+        window->close();
+    });
+
+    control<QPushButton>("Command16").click();
+
+    EXPECT_FALSE(blockedByAModalDialog);
+    ASSERT_EQ(desktop.questions.size(), 1);
+    EXPECT_TRUE(desktop.questions[0].text.contains(QStringLiteral("取消导出")));
+    EXPECT_EQ(exportFiles().isEmpty(), GetParam().cancel);
+    EXPECT_EQ(window->isVisible(), !GetParam().cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloseDuringExportTest,
+                         ::testing::Values(CloseCase{"Cancel", true}, CloseCase{"GoOn", false}),
+                         CaseName());
 
 TEST_F(WindowExportTest, FolderExportControlsSitBetweenTheExportButtonAndTheSharedBox)
 {

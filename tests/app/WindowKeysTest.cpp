@@ -18,6 +18,7 @@ class WindowKeysTest : public WindowFixture
 public:
     using WindowFixture::control;
     using WindowFixture::desktop;
+    using WindowFixture::downloadTargets;
     using WindowFixture::listingTargets;
 
     using WindowFixture::list;
@@ -109,6 +110,25 @@ const KeyCase keyCases[] = {
          EXPECT_EQ(t.text("Text10"), first->text(2));
          EXPECT_FALSE(first->text(4).startsWith(u'#'));
          EXPECT_EQ(t.text("Text3"), QLatin1String(DemoDriveIds::Movies));
+     }},
+    // After a folder opens or a page turns, the keys act on the first row at once.
+    {"ReturnActsOnTheFirstRowOfAnEnteredFolder", "ListView1", Qt::Key_Return,
+     [](WindowKeysTest& t) { t.signInAndEnter({DemoDriveIds::MoviesName}); },
+     [](WindowKeysTest& t) {
+         const QTreeWidgetItem* first = t.list().topLevelItem(0);
+         EXPECT_EQ(t.text("Text10"), first->text(2));
+         EXPECT_EQ(t.downloadTargets().size(), 1);
+     }},
+    {"SpaceTicksTheFirstRowAfterAPageTurn", "ListView1", Qt::Key_Space,
+     [](WindowKeysTest& t) {
+         t.atPhotoOffset("0");
+         t.list().setFocus();
+         QTest::keyClick(&t.list(), Qt::Key_PageDown, Qt::ControlModifier);
+         ASSERT_EQ(t.text("Text5"), QStringLiteral("30"));
+     },
+     [](WindowKeysTest& t) {
+         EXPECT_EQ(t.list().topLevelItem(0)->checkState(0), Qt::Checked);
+         EXPECT_TRUE(t.downloadTargets().isEmpty()); // selected by the page, not clicked
      }},
     {"BackspaceGoesUp", "ListView1", Qt::Key_Backspace,
      [](WindowKeysTest& t) {

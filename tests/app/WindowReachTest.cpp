@@ -79,12 +79,13 @@ TEST_F(WindowReachTest, FocusStartsInTheAccountAndTabWalksTheShownControlsInRead
                                        "Command8",
                                        "ListView1"}));
 
-    // Brought into view, the controls beyond the initial client area are reached too (the
-    // category options as one group, whose other options the arrow keys reach).
+    // Wider, the window shows the same controls; those beyond its right edge stay there (the
+    // menus and the status bar reach their commands).
     window->resize(1500, 800);
     const QStringList wide = tabRound();
     for (const char* side : {"Text8", "Command3", "Text11", "Command15", "Option5"})
-        EXPECT_TRUE(wide.contains(QLatin1String(side))) << side;
+        EXPECT_FALSE(wide.contains(QLatin1String(side))) << side;
+    EXPECT_TRUE(wide.contains(QStringLiteral("Text5")));
 }
 
 TEST_F(WindowReachTest, EveryControlHasAnAccessibleName)

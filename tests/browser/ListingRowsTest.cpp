@@ -230,9 +230,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Bytes(1152, "1.13K"), Bytes(1536, "1.50K"), Bytes(1048575, "1024.00K"),
                       Bytes(1048576, "1.00M"), Bytes(1073741823, "1024.00M"),
                       Bytes(1073741824, "1.00G"), Bytes(4509715660, "4.20G"),
-                      Bytes(1099511627775, "1024.00G"), Bytes(1099511627776, ""),
-                      Bytes(3298534883328, ""), Bytes(-1, "-1B"),
-                      SizeCase{"2048.0", JsonValue::fromDouble(2048.0), "2.00K"},
+                      Bytes(1099511627775, "1024.00G"), Bytes(1099511627776, "1.00T"),
+                      Bytes(3298534883328, "3.00T"), Bytes(1125899906842624, "1024.00T"),
+                      Bytes(-1, "-1B"), SizeCase{"2048.0", JsonValue::fromDouble(2048.0), "2.00K"},
+                      SizeCase{"1e30", JsonValue::fromDouble(1e30), ""},
                       SizeCase{"text 1536", JsonValue::fromString("1536"), "1.50K"},
                       SizeCase{"text 12", JsonValue::fromString("12"), "12B"}));
 

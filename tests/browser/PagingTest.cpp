@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -57,5 +58,24 @@ INSTANTIATE_TEST_SUITE_P(Table, PagingSteps,
                                            PagingCase{" 60 ", "95", "0", "30", "90", "65"},
                                            PagingCase{"-30", "95", "0", none, "0", "65"},
                                            PagingCase{"0", "1e2", "0", none, "30", "70"}));
+
+// The status bar's "第 p/n 页": the last full page, which starts between two page starts, is the
+// last page; an empty folder is one page; a text that is no number gives nothing.
+TEST(PageOfTest, CountsPagesOfThirtyFromOne)
+{
+    const std::tuple<const char*, const char*, int, int> pages[] = {
+        {"0", "95", 1, 4},   {"30", "95", 2, 4},  {"65", "95", 4, 4}, {"90", "95", 4, 4},
+        {"5", "95", 2, 4},   {"0", "30", 1, 1},   {"0", "31", 1, 2},  {"0", "0", 1, 1},
+        {"-30", "95", 1, 4}, {"900", "95", 4, 4},
+    };
+    for (const auto& [offset, total, page, count] : pages) {
+        const std::optional<PagePosition> position = PageOf(offset, total);
+        ASSERT_TRUE(position) << offset << " of " << total;
+        EXPECT_EQ(position->page, page) << offset << " of " << total;
+        EXPECT_EQ(position->pages, count) << offset << " of " << total;
+    }
+    EXPECT_FALSE(PageOf(QStringLiteral("0"), QString()));
+    EXPECT_FALSE(PageOf(QStringLiteral("abc"), QStringLiteral("95")));
+}
 
 } // namespace

@@ -141,6 +141,29 @@ TEST_F(ProgramOutputTest, ListsANestedFolderAsTsvAndJson)
     EXPECT_TRUE(json.err.isEmpty()) << json.err.constData();
 }
 
+// A name with a line break and a direction override keeps its line in the TSV, as the export
+// files keep it, and every character in the JSON; a size of a TiB reads "1.00T".
+TEST_F(ProgramOutputTest, NamesKeepTheirLineInTsvAndEveryCharacterInJson)
+{
+    service.setFault(DemoService::Endpoint::Files,
+                     {.body = R"({"data":[{"fid":"9","cid":"0","n":"a\nb\u202ec.iso",)"
+                              R"("s":1099511627776,"pc":"pc9","t":"2013-01-05 10:04","sh":0}],)"
+                              R"("count":1})",
+                      .targetContains = "cid=0&"});
+    const ProgramRun tsv = RunProgram(command({"ls", "/"}), Password);
+    const ProgramRun json = RunProgram(command({"ls", "/", "--format=json", "--quiet"}), Password);
+    ASSERT_EQ(tsv.exitCode, 0) << tsv.err.constData();
+    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+
+    const QList<Entry> fromTsv = parseTsv(tsv.out);
+    ASSERT_EQ(fromTsv.size(), 1) << tsv.out.constData();
+    EXPECT_EQ(fromTsv[0]["path"], QStringLiteral("a b c.iso"));
+    EXPECT_EQ(fromTsv[0]["size_text"], QStringLiteral("1.00T"));
+    const QList<Entry> fromJson = parseJson(json.out);
+    ASSERT_EQ(fromJson.size(), 1);
+    EXPECT_EQ(fromJson[0]["path"], QStringLiteral("a\nb\u202ec.iso"));
+}
+
 // Without --sha1 no download page is asked for and the column is left out.
 TEST_F(ProgramOutputTest, ListsWithoutSha1sFetchingNoDownloadPage)
 {

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -252,6 +253,25 @@ TEST_F(ExportTest, NamesOutsideGbkKeepEveryCharacter)
     }
 }
 
+TEST_F(ExportTest, NameThatWouldBreakOrTurnItsLineIsWrittenOnOneLine)
+{
+    const QString name =
+        QStringLiteral("a\nb\r\tc") + QChar(0) + QStringLiteral("d\u202e\u007fe.txt");
+    appendTicked(ResolvedRow(name, QStringLiteral("abc123")));
+
+    EXPECT_EQ(exportRows(), ExportOutcome::Written);
+
+    for (const QString& file : {PlainFile, IeFile, ChromeFile}) {
+        const QByteArray bytes = FileBytes(file);
+        EXPECT_EQ(bytes.count("a b  c d  e.txt"), 2) << file.toStdString(); // name, standard form
+        // Every line break is a whole CR LF, and nothing else is a control character.
+        EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n")) << file.toStdString();
+        EXPECT_FALSE(std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+            return (byte >= 0 && byte < 0x20 && byte != '\r' && byte != '\n') || byte == 0x7f;
+        })) << file.toStdString();
+    }
+}
+
 TEST_F(ExportTest, FileNamesCarryTheAccountAndTheForumSuffixes)
 {
     EXPECT_EQ(exportRows(), ExportOutcome::Written);
@@ -263,6 +283,7 @@ struct UnwritableCase
     const char* name;
     QString blocked;         // the file that cannot be written
     bool atOpen;             // a folder of that name (else a file that takes no bytes)
+    QString cause;           // how the message words the cause
     QStringList written;     // the files that did receive the section
     QString writtenSentence; // how the message names them
 };
@@ -284,13 +305,11 @@ TEST_P(UnwritableFileTest, ReportsTheFileAndTheFilesWrittenAndStops)
 
     ASSERT_EQ(desktop.messages.size(), 1);
     const RecordingDesktop::Message& message = desktop.messages[0];
-    EXPECT_EQ(message.title, QStringLiteral("提示"));
-    EXPECT_EQ(message.icon, Desktop::Icon::Information);
+    EXPECT_EQ(message.title, QStringLiteral("错误"));
+    EXPECT_EQ(message.icon, Desktop::Icon::Warning);
     const QString path = QDir::toNativeSeparators(QFileInfo(param.blocked).absoluteFilePath());
-    EXPECT_TRUE(message.text.startsWith(QStringLiteral("错误原因:") + path + ": "))
-        << message.text.toStdString();
-    EXPECT_TRUE(message.text.endsWith(QLatin1Char('\n') + param.writtenSentence))
-        << message.text.toStdString();
+    EXPECT_EQ(message.text, QStringLiteral("导出文件 %1 无法写入：%2\n%3")
+                                .arg(path, param.cause, param.writtenSentence));
     for (const QString& file : {PlainFile, IeFile, ChromeFile}) {
         if (file == param.blocked)
             continue;
@@ -300,19 +319,25 @@ TEST_P(UnwritableFileTest, ReportsTheFileAndTheFilesWrittenAndStops)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnwritableFileTest,
-    ::testing::Values(
-        UnwritableCase{
-            "PlainIsAFolder", PlainFile, true, {}, QStringLiteral("本次导出没有写入任何文件。")},
-        UnwritableCase{"ForumIeIsAFolder",
-                       IeFile,
-                       true,
-                       {PlainFile},
-                       QStringLiteral("本次导出已写入：tester.txt")},
-        UnwritableCase{"ForumChromeDeviceIsFull",
-                       ChromeFile,
-                       false,
-                       {PlainFile, IeFile},
-                       QStringLiteral("本次导出已写入：tester.txt、tester[贴吧+IE] .txt")}),
+    ::testing::Values(UnwritableCase{"PlainIsAFolder",
+                                     PlainFile,
+                                     true,
+                                     QStringLiteral("那里已有一个同名的文件夹"),
+                                     {},
+                                     QStringLiteral("本次导出没有写入任何文件。")},
+                      UnwritableCase{"ForumIeIsAFolder",
+                                     IeFile,
+                                     true,
+                                     QStringLiteral("那里已有一个同名的文件夹"),
+                                     {PlainFile},
+                                     QStringLiteral("本次导出已写入：tester.txt")},
+                      UnwritableCase{
+                          "ForumChromeDeviceIsFull",
+                          ChromeFile,
+                          false,
+                          QStringLiteral("磁盘空间不足"),
+                          {PlainFile, IeFile},
+                          QStringLiteral("本次导出已写入：tester.txt、tester[贴吧+IE] .txt")}),
     CaseName());
 
 // Lets files of the process grow to `bytes` at most; a write beyond is cut short.
@@ -349,7 +374,7 @@ TEST_F(ExportTest, WriteCutShortLeavesNoPartOfTheSection)
     EXPECT_EQ(FileBytes(PlainFile), plain);
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_TRUE(desktop.messages[0].text.contains(
-        QStringLiteral(": 只写入了 10 字节（共 %1 字节）\n本次导出没有写入任何文件。")
+        QStringLiteral("：只写入了 10 字节（共 %1 字节）\n本次导出没有写入任何文件。")
             .arg(plain.size())))
         << desktop.messages[0].text.toStdString();
 }

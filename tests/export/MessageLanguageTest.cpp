@@ -1,9 +1,11 @@
 #include "ExportTestSupport.h"
 #include "export/DownloadPage.h"
 #include "export/FolderExport.h"
+#include "export/TickedRowsExport.h"
 #include "language/Language.h"
 #include "platform/HttpTransport.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -63,6 +65,26 @@ TEST_F(EnglishMessagesTest, WalkFailureNamesThePathAsItIs)
     EXPECT_TRUE(message.text.contains("\"" + path + "\" (page 1)")) << message.text.toStdString();
     EXPECT_FALSE(hasCjk(QString(message.text).remove(path) + message.title))
         << message.text.toStdString();
+}
+
+// An export file that cannot be written is named with its cause in English, not in the words
+// of the system's language.
+TEST_F(EnglishMessagesTest, UnwritableExportNamesTheFileAndTheCause)
+{
+    const WorkingFolder folder;
+    const QString missing = QDir::current().filePath(QStringLiteral("gone"));
+    EXPECT_EQ(ExportTickedRows(rows, QStringLiteral("tester"), nullptr, missing),
+              ExportOutcome::WriteFailed);
+
+    ASSERT_EQ(desktop.messages.size(), 1);
+    const RecordingDesktop::Message& message = desktop.messages[0];
+    EXPECT_EQ(message.title, QStringLiteral("Error"));
+    EXPECT_EQ(message.icon, Desktop::Icon::Warning);
+    EXPECT_TRUE(message.text.contains(QDir(missing).filePath(QStringLiteral("tester.txt"))))
+        << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("folder ") + missing + " does not exist"))
+        << message.text.toStdString();
+    EXPECT_FALSE(hasCjk(message.text)) << message.text.toStdString();
 }
 
 } // namespace

@@ -41,6 +41,29 @@ TEST(OpenPlainExportFile, OpensThePlainExportFileOfTheAccount)
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
+TEST(OpenPlainExportFile, OpensItInTheExportFolder)
+{
+    RecordingDesktop desktop;
+    OpenPlainExportFile(QStringLiteral("张三"), QStringLiteral("/srv/导出"));
+    EXPECT_EQ(desktop.openedTargets, QList<QString>({QStringLiteral("/srv/导出/张三.txt")}));
+}
+
+// Without a handler for the target, the user learns which one and finds it on the clipboard.
+TEST(OpenTarget, WithoutAHandlerNamesTheTargetAndCopiesIt)
+{
+    RecordingDesktop desktop;
+    desktop.opens = false;
+    const QString link = QStringLiteral("http://cdn-ct.zorbel.example/files/abc/a.avi");
+    OpenLink(link);
+    EXPECT_EQ(desktop.openedTargets, QList<QString>{link});
+    EXPECT_EQ(desktop.clipboardTexts, QList<QString>{link});
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("无法打开"));
+    EXPECT_EQ(
+        desktop.messages[0].text,
+        QStringLiteral("没有能打开 %1 的程序。\n它已复制到剪贴板，可以粘贴到别处打开。").arg(link));
+}
+
 TEST(OpenPlainExportFile, AccountThatCannotNameTheFilesOpensNothing)
 {
     RecordingDesktop desktop;
