@@ -912,6 +912,18 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
         <source>（多次重试后仍然失败）</source>
         <translation> (still failing after several retries)</translation>
     </message>
+    <message>
+        <source>服务器自 %1 起不再应答（%2），已停止全部请求。%3</source>
+        <translation>The service has not answered since %1 (%2); every request was stopped. %3</translation>
+    </message>
+    <message>
+        <source>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</source>
+        <translation>The service answered with an error %1 times in a row (last: HTTP %2); every request was stopped so that the account is not suspended. %3</translation>
+    </message>
+    <message>
+        <source>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</source>
+        <translation>The SHA1s found are kept in the store; the next run resumes where this one stopped.</translation>
+    </message>
 </context>
 <context>
     <name>RowMenuActions</name>

@@ -910,6 +910,18 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <source>（多次重试后仍然失败）</source>
         <translation>（多次重试后仍然失败）</translation>
     </message>
+    <message>
+        <source>服务器自 %1 起不再应答（%2），已停止全部请求。%3</source>
+        <translation>服务器自 %1 起不再应答（%2），已停止全部请求。%3</translation>
+    </message>
+    <message>
+        <source>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</source>
+        <translation>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</translation>
+    </message>
+    <message>
+        <source>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</source>
+        <translation>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</translation>
+    </message>
 </context>
 <context>
     <name>RowMenuActions</name>
