@@ -54,7 +54,7 @@ QString openFailureCause(const QFile& file)
     return QCoreApplication::translate("ExtractionFiles", "无法打开（%1）").arg(file.errorString());
 }
 
-// Why writing to `file` failed, in the run's language; a full disk names the folder it holds.
+// Why writing to `file` failed, in the run's language; a full disk names the file's folder.
 QString writeFailureCause(const QFile& file)
 {
     if (file.error() == QFileDevice::ResourceError)
@@ -108,8 +108,8 @@ void reportWriteFailure(const QString& fileName, const QString& reason)
         QCoreApplication::translate("ExtractionFiles", "错误"), Desktop::Icon::Warning);
 }
 
-// Opens all three files before writing any, then appends each section with one write; the
-// first failure undoes what was done and is reported.
+// Opens all three files before writing any, then appends each section; the first failure
+// undoes what was done and is reported.
 ExportOutcome writeSections(const EncodedSections& sections)
 {
     std::vector<OpenedFile> opened;

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int BusyTimeoutMs = 10000; // another process's write transaction is short
 constexpr qint64 WriteIntervalMs = 1000;
+// Less room than the write-ahead log's index and a few pages need.
+constexpr qint64 FullDiskBytes = 64 * 1024;
 
 constexpr QFileDevice::Permissions FolderMode =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -198,7 +200,6 @@ bool Sha1Store::recover(const Failure& failure)
             const std::optional<Failure> fresh = open();
             if (!fresh)
                 return true;
-            close();
             giveUp(*fresh);
             return false;
         }
@@ -225,13 +226,15 @@ QString Sha1Store::moveAside()
 // named as such, since nothing is wrong with the file itself.
 QString Sha1Store::troubleText(const Failure& failure) const
 {
-    const int code = failure.code & 0xff;
-    if (code == SQLITE_FULL)
-        return QCoreApplication::translate("Sha1Store", "磁盘已满");
     QString place = QFileInfo(m_path).path();
     while (!QFileInfo::exists(place) && place != QFileInfo(place).path())
         place = QFileInfo(place).path();
-    if (code == SQLITE_READONLY || QStorageInfo(place).isReadOnly() ||
+    const QStorageInfo disk(place);
+    const int code = failure.code & 0xff;
+    // Growing the write-ahead log's index on a full disk fails as an I/O error.
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && disk.bytesAvailable() < FullDiskBytes))
+        return QCoreApplication::translate("Sha1Store", "磁盘已满");
+    if (code == SQLITE_READONLY || disk.isReadOnly() ||
         (QFileInfo(place).isDir() && !QFileInfo(place).isWritable()))
         return QCoreApplication::translate("Sha1Store", "缓存文件夹 %1 是只读的")
             .arg(QDir::toNativeSeparators(place));

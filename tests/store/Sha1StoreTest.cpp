@@ -222,7 +222,8 @@ TEST_P(StorePlaceTest, SaysWhatIsWrongOnceAndKeepsTheFileSound)
     EXPECT_EQ(
         desktop.messages.first().text,
         QStringLiteral("SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。")
-            .arg(QDir::toNativeSeparators(path), GetParam().says.arg(disk.path())));
+            .arg(QDir::toNativeSeparators(path),
+                 QString(GetParam().says).replace("%1", disk.path())));
 
     if (GetParam().readOnly) {
         EXPECT_EQ(bytesOf(path), before);
