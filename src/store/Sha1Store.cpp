@@ -65,6 +65,13 @@ QString cacheFolder()
     return QDir::homePath() + QStringLiteral("/.cache");
 }
 
+// Where a corrupt store file at `path` is moved: beside it, named after it and the local time.
+QString corruptStorePath(const QString& path)
+{
+    return path + QStringLiteral(".corrupt-") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 } // namespace
 
 QString Sha1StorePath()
@@ -210,7 +217,7 @@ bool Sha1Store::recover(const Failure& failure)
 
 QString Sha1Store::moveAside()
 {
-    const QString aside = CorruptStorePath(m_path, QDateTime::currentDateTime());
+    const QString aside = corruptStorePath(m_path);
     if (!QFile::rename(m_path, aside))
         return {};
     // The log belongs to the old file and would be replayed into the new one; the shared
@@ -328,9 +335,4 @@ bool Sha1Store::write()
     run("ROLLBACK");
     recover(failure);
     return false;
-}
-
-QString CorruptStorePath(const QString& path, const QDateTime& when)
-{
-    return path + QStringLiteral(".corrupt-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -20,12 +19,13 @@ struct StoreKey
  *  was found, in the SQLite file Sha1StorePath() names. One is opened for an operation and let
  *  go at its end, so no connection outlives the operation and the folder XDG_CACHE_HOME names
  *  at the start of each operation is the one used. A file SQLite finds corrupt, or not a
- *  database, is moved aside (CorruptStorePath) and a fresh store made in its place, which one
- *  message names. A store that cannot be opened, read or written otherwise (unreadable, in a
- *  read-only place or on a full disk, locked past a time-out, made by a newer program) is left
- *  as it is and says so, and why, once per file and process through the current Desktop, and
- *  from then on finds nothing and keeps nothing: it is never the reason an operation fails.
- *  Several processes may use one file at once. */
+ *  database, is moved aside ("sha1s.sqlite.corrupt-YYYYMMDD-HHMMSS" beside it, in local time)
+ *  and a fresh store made in its place, which one message names. A store that cannot be
+ *  opened, read or written otherwise (unreadable, in a read-only place or on a full disk,
+ *  locked past a time-out, made by a newer program) is left as it is and says so, and why,
+ *  once per file and process through the current Desktop, and from then on finds nothing and
+ *  keeps nothing: it is never the reason an operation fails. Several processes may use one
+ *  file at once. */
 class Sha1Store
 {
 public:
@@ -99,7 +99,3 @@ private:
 /** The store's file: "sha1s.sqlite" in the folder "zorbel-extract" of the cache folder that
  *  XDG_CACHE_HOME names now (~/.cache when it is unset or not absolute). */
 QString Sha1StorePath();
-
-/** Where a corrupt store file at `path` is moved: beside it, named after it and the local time
- *  `when`, "sha1s.sqlite.corrupt-YYYYMMDD-HHMMSS". */
-QString CorruptStorePath(const QString& path, const QDateTime& when);

@@ -3,6 +3,7 @@
 #include "QStringPrinter.h"
 #include "ScopedEnvironment.h"
 #include "SmallDisk.h"
+#include "SqliteValue.h"
 #include "platform/RecordingDesktop.h"
 
 #include <QDir>
@@ -97,19 +98,7 @@ QByteArray bytesOf(const QString& path)
 // One value of a query on the store file, read beside the store.
 QString storeQuery(const char* sql)
 {
-    sqlite3* db = nullptr;
-    QString value;
-    if (sqlite3_open_v2(QFile::encodeName(Sha1StorePath()).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return SqliteValue(Sha1StorePath(), sql);
 }
 
 // Many SHA1s, so that the table spans pages beyond the first.
@@ -120,13 +109,14 @@ void rememberMany(Sha1Store& store, int count)
     store.flush();
 }
 
-struct CorruptCase
+// A way to spoil the store file at `path` before a test.
+struct SpoilCase
 {
     const char* name;
     std::function<void(const QString& path)> spoil;
 };
 
-class CorruptStoreTest : public ::testing::TestWithParam<CorruptCase>
+class CorruptStoreTest : public ::testing::TestWithParam<SpoilCase>
 {
 };
 
@@ -164,22 +154,22 @@ TEST_P(CorruptStoreTest, IsMovedAsideAndAFreshOneUsed)
 
 INSTANTIATE_TEST_SUITE_P(
     Spoilt, CorruptStoreTest,
-    ::testing::Values(CorruptCase{"NotADatabase",
-                                  [](const QString& path) {
-                                      writeFile(path, QByteArray(4096, '\x5a') + "not a database");
-                                  }},
-                      CorruptCase{"DamagedPages",
-                                  [](const QString& path) {
-                                      {
-                                          Sha1Store store(Origin);
-                                          rememberMany(store, 400);
-                                      }
-                                      QFile file(path);
-                                      ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-                                      // Every page after the header's.
-                                      file.seek(4096);
-                                      file.write(QByteArray(file.size() - 4096, '\x5a'));
-                                  }}),
+    ::testing::Values(SpoilCase{"NotADatabase",
+                                [](const QString& path) {
+                                    writeFile(path, QByteArray(4096, '\x5a') + "not a database");
+                                }},
+                      SpoilCase{"DamagedPages",
+                                [](const QString& path) {
+                                    {
+                                        Sha1Store store(Origin);
+                                        rememberMany(store, 400);
+                                    }
+                                    QFile file(path);
+                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                    // Every page after the header's.
+                                    file.seek(4096);
+                                    file.write(QByteArray(file.size() - 4096, '\x5a'));
+                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PlaceCase
@@ -241,13 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlaceCase{"Full", false, QStringLiteral("磁盘已满")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct UnusableCase
-{
-    const char* name;
-    std::function<void(const QString& path)> spoil;
-};
-
-class UnusableStoreTest : public ::testing::TestWithParam<UnusableCase>
+class UnusableStoreTest : public ::testing::TestWithParam<SpoilCase>
 {
 };
 
@@ -275,9 +259,9 @@ TEST_P(UnusableStoreTest, WarnsOnceAndGoesOnWithoutIt)
 INSTANTIATE_TEST_SUITE_P(
     Spoilt, UnusableStoreTest,
     ::testing::Values(
-        UnusableCase{"NewerSchema", [](const QString& path) { setUserVersion(path, 2); }},
-        UnusableCase{"FolderIsAFile",
-                     [](const QString& path) { writeFile(QFileInfo(path).path(), "a file"); }}),
+        SpoilCase{"NewerSchema", [](const QString& path) { setUserVersion(path, 2); }},
+        SpoilCase{"FolderIsAFile",
+                  [](const QString& path) { writeFile(QFileInfo(path).path(), "a file"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
