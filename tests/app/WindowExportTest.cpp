@@ -353,11 +353,17 @@ TEST_F(WindowExportTest, FolderExportOntoAFullDiskLeavesItAsItWas)
 
     control<QPushButton>("CommandFolderExport").click();
 
+    // The plain file's section may fit in the page its earlier one left free; the file that
+    // finds no room is named, and the plain file is cut back.
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_EQ(desktop.messages.first().text,
-              QStringLiteral("导出文件 %1 无法写入：磁盘已满：文件夹 %2 所在的磁盘没有剩余空间\n"
-                             "本次导出没有写入任何文件。")
-                  .arg(QDir::toNativeSeparators(plainFile), QDir::toNativeSeparators(disk.path())));
+    const QString shownDisk = QDir::toNativeSeparators(disk.path());
+    const QString& text = desktop.messages.first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("导出文件 ") + shownDisk)) << text.toStdString();
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral(" 无法写入：磁盘已满：文件夹 %1 所在的磁盘没有剩余空间\n"
+                                     "本次导出没有写入任何文件。")
+                          .arg(shownDisk)))
+        << text.toStdString();
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("demo.txt")});
     ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
     EXPECT_EQ(plain.readAll(), earlier);
