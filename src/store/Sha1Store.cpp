@@ -221,7 +221,7 @@ QString Sha1Store::moveAside()
     if (!QFile::rename(m_path, aside))
         return {};
     // The log belongs to the old file and would be replayed into the new one; the shared
-    // memory index is rebuilt from the log.
+    // memory file only indexes that log.
     const QString log = m_path + QStringLiteral("-wal");
     if (QFile::exists(log))
         QFile::rename(log, aside + QStringLiteral("-wal"));
