@@ -525,18 +525,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
 <context>
     <name>ExtractionFiles</name>
     <message>
-        <source>只写入了 %1 字节（共 %2 字节）</source>
-        <translation>只写入了 %1 字节（共 %2 字节）</translation>
-    </message>
-    <message>
-        <source>本次导出已写入：%1</source>
-        <translation>本次导出已写入：%1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>本次导出没有写入任何文件。</source>
         <translation>本次导出没有写入任何文件。</translation>
     </message>
@@ -561,10 +549,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <translation>无法打开（%1）</translation>
     </message>
     <message>
-        <source>磁盘空间不足</source>
-        <translation>磁盘空间不足</translation>
-    </message>
-    <message>
         <source>无法写入（%1）</source>
         <translation>无法写入（%1）</translation>
     </message>
@@ -575,6 +559,10 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>错误</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>磁盘已满：文件夹 %1 所在的磁盘没有剩余空间</source>
+        <translation>磁盘已满：文件夹 %1 所在的磁盘没有剩余空间</translation>
     </message>
 </context>
 <context>
@@ -949,12 +937,24 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <translation>它由更新版本的程序建立（格式 %1）</translation>
     </message>
     <message>
-        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。</source>
-        <translation>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。</source>
+        <translation>SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>缓存文件夹 %1 是只读的</source>
+        <translation>缓存文件夹 %1 是只读的</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。</source>
+        <translation>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。</translation>
     </message>
 </context>
 <context>

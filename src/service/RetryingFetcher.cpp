@@ -90,7 +90,7 @@ void RetryingFetcher::submit(const HttpRequest& request, Settled done, Turn turn
 
 bool RetryingFetcher::run()
 {
-    bool finished = RunHttpFeed(*this, {m_cancel, m_policy.requestsPerSecond});
+    bool finished = RunHttpFeed(*this, {m_cancel});
     // One silent sign-in serves every request the ended session refused; it is tried once the
     // feed has run dry, never inside a transfer, and at most once (EndedSessionRecovery).
     while (finished && !m_stopped && !m_sessionEnded.empty()) {
@@ -106,7 +106,7 @@ bool RetryingFetcher::run()
             job.request = WithSessionCookie(job.request);
             m_soon.push_back(id);
         }
-        finished = RunHttpFeed(*this, {m_cancel, m_policy.requestsPerSecond});
+        finished = RunHttpFeed(*this, {m_cancel});
     }
     m_jobs.clear();
     m_soon.clear();

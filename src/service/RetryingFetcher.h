@@ -30,8 +30,6 @@ struct RetryPolicy
     /** Requests in flight at once, at most (1 to RequestsInFlightLimit); fewer while the
      *  service asks for less (RequestPacing). */
     int requestsInFlight = MaxRequestsInFlight;
-    /** Requests started per second, at most; 0 for no limit. */
-    double requestsPerSecond = 0;
     /** Answers in a row of a server error (5xx other than a 503 naming its "Retry-After") or a
      *  403 not taken for an ended session that stop the run (ServiceHalt). One more than the
      *  tries of a request, so one file the service always fails on cannot stop it alone. */

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QStorageInfo>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr int BusyTimeoutMs = 10000; // another process's write transaction is short
 constexpr qint64 WriteIntervalMs = 1000;
+// Less room than the write-ahead log's index and a few pages need.
+constexpr qint64 FullDiskBytes = 64 * 1024;
 
 constexpr QFileDevice::Permissions FolderMode =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -62,6 +65,13 @@ QString cacheFolder()
     return QDir::homePath() + QStringLiteral("/.cache");
 }
 
+// Where a corrupt store file at `path` is moved: beside it, named after it and the local time.
+QString corruptStorePath(const QString& path)
+{
+    return path + QStringLiteral(".corrupt-") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
 } // namespace
 
 QString Sha1StorePath()
@@ -78,52 +88,52 @@ bool Sha1Store::ready()
 {
     if (m_db || m_failed)
         return m_db != nullptr;
-    if (!open())
-        return false;
-    if (const QString reason = prepareSchema(); !reason.isEmpty())
-        giveUp(reason);
-    return m_db != nullptr;
+    if (const std::optional<Failure> failure = open())
+        return recover(*failure);
+    return true;
 }
 
 Sha1Store::~Sha1Store()
 {
     flush();
-    sqlite3_close_v2(m_db);
+    close();
 }
 
-bool Sha1Store::open()
+void Sha1Store::close()
+{
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+std::optional<Sha1Store::Failure> Sha1Store::open()
 {
     const QString folder = QFileInfo(m_path).path();
-    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, FolderMode)) {
-        giveUp(QCoreApplication::translate("Sha1Store", "无法建立目录 %1").arg(folder));
-        return false;
-    }
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, FolderMode))
+        return Failure{SQLITE_OK,
+                       QCoreApplication::translate("Sha1Store", "无法建立目录 %1").arg(folder)};
     // The file is made owner-only before SQLite opens it; SQLite gives its -wal and -shm files
     // the mode of the database file.
     QFile file(m_path);
     if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FileMode) &&
-        !file.exists()) {
-        giveUp(file.errorString());
-        return false;
-    }
+        !file.exists())
+        return Failure{file.error() == QFileDevice::ResourceError ? SQLITE_FULL : SQLITE_OK,
+                       file.errorString()};
     file.close();
     QFile::setPermissions(m_path, FileMode);
     if (const int code = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db,
                                          SQLITE_OPEN_READWRITE, nullptr);
-        code != SQLITE_OK) {
-        giveUp(QString::fromUtf8(sqlite3_errstr(code)));
-        return false;
-    }
+        code != SQLITE_OK)
+        return Failure{code, QString::fromUtf8(sqlite3_errstr(code))};
     sqlite3_busy_timeout(m_db, BusyTimeoutMs);
-    return true;
+    return prepareSchema();
 }
 
 // Version 0 is a file just made; a later version of the schema adds its steps here, each
 // raising user_version by one inside the transaction that makes its change.
-QString Sha1Store::prepareSchema()
+std::optional<Sha1Store::Failure> Sha1Store::prepareSchema()
 {
     if (!setWriteAheadLog() || !run("PRAGMA synchronous=NORMAL"))
-        return lastError();
+        return lastFailure();
     const auto version = [this] {
         Statement read(m_db, "PRAGMA user_version");
         return read.prepared() == SQLITE_OK && sqlite3_step(read.get()) == SQLITE_ROW
@@ -133,32 +143,33 @@ QString Sha1Store::prepareSchema()
     int found = version();
     if (found == 0) {
         if (!run("BEGIN IMMEDIATE"))
-            return lastError();
+            return lastFailure();
         // Another process may have made it meanwhile.
         if (version() == 0 &&
             !(run("CREATE TABLE IF NOT EXISTS sha1s(origin TEXT NOT NULL, pick_code TEXT NOT "
                   "NULL, sha1 TEXT NOT NULL, size INTEGER NOT NULL, found INTEGER NOT NULL, "
                   "PRIMARY KEY(origin, pick_code)) WITHOUT ROWID") &&
               run("PRAGMA user_version=1"))) {
-            const QString reason = lastError();
+            const Failure failure = lastFailure();
             run("ROLLBACK");
-            return reason;
+            return failure;
         }
         if (!run("COMMIT"))
-            return lastError();
+            return lastFailure();
         found = version();
     }
     if (found == SchemaVersion)
-        return {};
+        return std::nullopt;
     if (found > SchemaVersion)
-        return QCoreApplication::translate("Sha1Store", "它由更新版本的程序建立（格式 %1）")
-            .arg(found);
-    return lastError();
+        return Failure{SQLITE_OK,
+                       QCoreApplication::translate("Sha1Store", "它由更新版本的程序建立（格式 %1）")
+                           .arg(found)};
+    return lastFailure();
 }
 
-QString Sha1Store::lastError() const
+Sha1Store::Failure Sha1Store::lastFailure() const
 {
-    return QString::fromUtf8(sqlite3_errmsg(m_db));
+    return {sqlite3_errcode(m_db), QString::fromUtf8(sqlite3_errmsg(m_db))};
 }
 
 // Two programs opening a new store at once: the switch to WAL takes the file alone and does not
@@ -181,10 +192,65 @@ bool Sha1Store::run(const char* sql)
     return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-void Sha1Store::giveUp(const QString& reason)
+bool Sha1Store::recover(const Failure& failure)
 {
-    sqlite3_close_v2(m_db);
-    m_db = nullptr;
+    close();
+    const int code = failure.code & 0xff;
+    if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && !m_movedAside) {
+        m_movedAside = true;
+        if (const QString aside = moveAside(); !aside.isEmpty()) {
+            CurrentDesktop().showMessage(
+                QCoreApplication::translate("Sha1Store",
+                                            "SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。")
+                    .arg(QDir::toNativeSeparators(m_path), QDir::toNativeSeparators(aside)),
+                QCoreApplication::translate("Sha1Store", "提示"), Desktop::Icon::Information);
+            const std::optional<Failure> fresh = open();
+            if (!fresh)
+                return true;
+            giveUp(*fresh);
+            return false;
+        }
+    }
+    giveUp(failure);
+    return false;
+}
+
+QString Sha1Store::moveAside()
+{
+    const QString aside = corruptStorePath(m_path);
+    if (!QFile::rename(m_path, aside))
+        return {};
+    // The log belongs to the old file and would be replayed into the new one; the shared
+    // memory file only indexes that log.
+    const QString log = m_path + QStringLiteral("-wal");
+    if (QFile::exists(log))
+        QFile::rename(log, aside + QStringLiteral("-wal"));
+    QFile::remove(m_path + QStringLiteral("-shm"));
+    return aside;
+}
+
+// Why the store cannot be used, as the warning says it: a read-only place and a full disk are
+// named as such, since nothing is wrong with the file itself.
+QString Sha1Store::troubleText(const Failure& failure) const
+{
+    QString place = QFileInfo(m_path).path();
+    while (!QFileInfo::exists(place) && place != QFileInfo(place).path())
+        place = QFileInfo(place).path();
+    const QStorageInfo disk(place);
+    const int code = failure.code & 0xff;
+    // Growing the write-ahead log's index on a full disk fails as an I/O error.
+    if (code == SQLITE_FULL || (code == SQLITE_IOERR && disk.bytesAvailable() < FullDiskBytes))
+        return QCoreApplication::translate("Sha1Store", "磁盘已满");
+    if (code == SQLITE_READONLY || disk.isReadOnly() ||
+        (QFileInfo(place).isDir() && !QFileInfo(place).isWritable()))
+        return QCoreApplication::translate("Sha1Store", "缓存文件夹 %1 是只读的")
+            .arg(QDir::toNativeSeparators(place));
+    return failure.text;
+}
+
+void Sha1Store::giveUp(const Failure& failure)
+{
+    close();
     m_failed = true;
     m_pending.clear();
     if (reportedFiles().contains(m_path))
@@ -193,8 +259,8 @@ void Sha1Store::giveUp(const QString& reason)
     CurrentDesktop().showMessage(
         QCoreApplication::translate("Sha1Store",
                                     "SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 "
-                                    "SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。")
-            .arg(QDir::toNativeSeparators(m_path), reason),
+                                    "SHA1，其余照常进行。")
+            .arg(QDir::toNativeSeparators(m_path), troubleText(failure)),
         QCoreApplication::translate("Sha1Store", "提示"), Desktop::Icon::Information);
 }
 
@@ -221,9 +287,9 @@ QHash<QString, QString> Sha1Store::lookUp(const QList<StoreKey>& keys)
     }
     if (read && run("COMMIT"))
         return found;
-    const QString reason = lastError();
+    const Failure failure = lastFailure();
     run("ROLLBACK");
-    giveUp(reason);
+    recover(failure);
     return {};
 }
 
@@ -239,8 +305,12 @@ void Sha1Store::remember(const StoreKey& key, const QString& sha1)
 void Sha1Store::flush()
 {
     m_sinceWrite.restart();
-    if (m_pending.isEmpty() || !ready())
-        return;
+    if (!m_pending.isEmpty() && ready() && !write())
+        flush(); // into the fresh store that took a corrupt one's place, if it did
+}
+
+bool Sha1Store::write()
+{
     bool written = run("BEGIN IMMEDIATE");
     if (written) {
         Statement insert(m_db, "INSERT OR REPLACE INTO sha1s(origin, pick_code, sha1, size, found) "
@@ -259,9 +329,10 @@ void Sha1Store::flush()
     }
     if (written && run("COMMIT")) {
         m_pending.clear();
-        return;
+        return true;
     }
-    const QString reason = lastError();
+    const Failure failure = lastFailure();
     run("ROLLBACK");
-    giveUp(reason);
+    recover(failure);
+    return false;
 }
