@@ -1,10 +1,9 @@
 #include "DelayProxy.h"
 
-#include <arpa/inet.h>
+#include "LoopbackSocket.h"
+
 #include <condition_variable>
 #include <deque>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,26 +12,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr int PollSliceMs = 20;
-
-int connectToLoopback(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
-void noDelay(int fd)
-{
-    const int on = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-}
 
 /** Bytes read from one side, to be written to the other at `due`; empty bytes: the end. */
 struct Chunk
@@ -59,19 +38,9 @@ struct DelayProxy::Link
 DelayProxy::DelayProxy(int upstreamPort, std::chrono::milliseconds roundTrip)
     : m_upstreamPort(upstreamPort), m_roundTrip(roundTrip)
 {
-    m_listenFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (::bind(m_listenFd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(m_listenFd, 64) != 0 ||
-        ::getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        ::close(m_listenFd);
-        m_listenFd = -1;
+    m_listenFd = ListenOnLoopback(m_port);
+    if (m_listenFd < 0)
         return;
-    }
-    m_port = ntohs(address.sin_port);
     m_acceptor = std::thread([this] { acceptConnections(); });
 }
 
@@ -101,13 +70,12 @@ void DelayProxy::acceptConnections()
         const int client = ::accept(m_listenFd, nullptr, nullptr);
         if (client < 0)
             continue;
-        const int upstream = connectToLoopback(m_upstreamPort);
+        const int upstream = ConnectToLoopback(m_upstreamPort);
         if (upstream < 0) {
             ::close(client);
             continue;
         }
-        noDelay(client);
-        noDelay(upstream);
+        SendWithoutDelay(client);
         auto link = std::make_shared<Link>(client, upstream);
         const std::lock_guard lock(m_threadsMutex);
         // Each direction holds the link, so its sockets close when both have ended.
