@@ -98,8 +98,11 @@ bool RetryingFetcher::run()
         const bool renewed =
             m_recovery.sendAgain(m_jobs.at(ended.front().first).request, ended.front().second);
         for (const auto& [id, result] : ended) {
+            // Refusals no sign-in mended are the service's errors like any other, which stop
+            // the run once there are enough of them in a row.
             if (!renewed) {
-                settle(id, result);
+                if (!m_stopped && !haltsService(id, m_jobs.at(id), result))
+                    settle(id, result);
                 continue;
             }
             Job& job = m_jobs.at(id);
