@@ -1,7 +1,5 @@
 #include "DelayProxy.h"
 
-#include "LoopbackSocket.h"
-
 #include <condition_variable>
 #include <deque>
 #include <poll.h>
@@ -22,66 +20,23 @@ struct Chunk
 
 } // namespace
 
-/** One proxied connection: the client's socket and the upstream one, closed with the last
- *  direction that uses them. */
-struct DelayProxy::Link
-{
-    Link(int client, int upstream) : fds{client, upstream} {}
-    ~Link()
-    {
-        ::close(fds[0]);
-        ::close(fds[1]);
-    }
-    int fds[2];
-};
-
 DelayProxy::DelayProxy(int upstreamPort, std::chrono::milliseconds roundTrip)
-    : m_upstreamPort(upstreamPort), m_roundTrip(roundTrip)
+    : m_upstreamPort(upstreamPort), m_roundTrip(roundTrip),
+      m_listener([this](int client) { serve(client); })
 {
-    m_listenFd = ListenOnLoopback(m_port);
-    if (m_listenFd < 0)
-        return;
-    m_acceptor = std::thread([this] { acceptConnections(); });
 }
 
-DelayProxy::~DelayProxy()
+// The client's bytes go upstream on this thread, the answers back on another.
+void DelayProxy::serve(int client)
 {
-    m_stopping = true;
-    if (m_acceptor.joinable())
-        m_acceptor.join();
-    const std::lock_guard lock(m_threadsMutex);
-    for (std::thread& thread : m_threads)
-        thread.join();
-    if (m_listenFd >= 0)
-        ::close(m_listenFd);
-}
-
-QString DelayProxy::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
-}
-
-void DelayProxy::acceptConnections()
-{
-    while (!m_stopping) {
-        pollfd ready{m_listenFd, POLLIN, 0};
-        if (::poll(&ready, 1, PollSliceMs) <= 0)
-            continue;
-        const int client = ::accept(m_listenFd, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        const int upstream = ConnectToLoopback(m_upstreamPort);
-        if (upstream < 0) {
-            ::close(client);
-            continue;
-        }
-        SendWithoutDelay(client);
-        auto link = std::make_shared<Link>(client, upstream);
-        const std::lock_guard lock(m_threadsMutex);
-        // Each direction holds the link, so its sockets close when both have ended.
-        m_threads.emplace_back([this, link] { forward(link->fds[0], link->fds[1], true); });
-        m_threads.emplace_back([this, link] { forward(link->fds[1], link->fds[0], false); });
+    const int upstream = ConnectToLoopback(m_upstreamPort);
+    if (upstream >= 0) {
+        std::thread answers([this, client, upstream] { forward(upstream, client, false); });
+        forward(client, upstream, true);
+        answers.join();
+        ::close(upstream);
     }
+    ::close(client);
 }
 
 // Reads `from` and writes `to` what it read half a round trip later (the client's first bytes
@@ -118,7 +73,7 @@ void DelayProxy::forward(int from, int to, bool handshake)
     while (true) {
         pollfd ready{from, POLLIN, 0};
         const int polled = ::poll(&ready, 1, PollSliceMs);
-        if (m_stopping)
+        if (m_listener.stopping())
             break;
         if (polled <= 0)
             continue;
@@ -133,7 +88,7 @@ void DelayProxy::forward(int from, int to, bool handshake)
     }
     {
         const std::lock_guard lock(mutex);
-        if (m_stopping)
+        if (m_listener.stopping())
             queue.push_back({Clock::now(), std::string()});
         arrived.notify_one();
     }

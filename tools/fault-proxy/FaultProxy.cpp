@@ -1,7 +1,5 @@
 #include "FaultProxy.h"
 
-#include "LoopbackSocket.h"
-
 #include <algorithm>
 #include <cctype>
 #include <poll.h>
@@ -64,28 +62,9 @@ void resetAndClose(int fd)
 } // namespace
 
 FaultProxy::FaultProxy(int upstreamPort, FaultMix mix)
-    : m_upstreamPort(upstreamPort), m_mix(std::move(mix)), m_random(m_mix.seed)
+    : m_upstreamPort(upstreamPort), m_mix(std::move(mix)), m_random(m_mix.seed),
+      m_listener([this](int client) { serve(client); })
 {
-    m_listenFd = ListenOnLoopback(m_port);
-    if (m_listenFd >= 0)
-        m_acceptor = std::thread([this] { acceptConnections(); });
-}
-
-FaultProxy::~FaultProxy()
-{
-    m_stopping = true;
-    if (m_acceptor.joinable())
-        m_acceptor.join();
-    const std::lock_guard lock(m_mutex);
-    for (std::thread& thread : m_threads)
-        thread.join();
-    if (m_listenFd >= 0)
-        ::close(m_listenFd);
-}
-
-QString FaultProxy::baseUrl() const
-{
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
 }
 
 int FaultProxy::count(ProxyFault fault) const
@@ -97,21 +76,6 @@ int FaultProxy::count(ProxyFault fault) const
 void FaultProxy::onRequest(std::function<void(ProxyFault, const std::string&)> heard)
 {
     m_heard = std::move(heard);
-}
-
-void FaultProxy::acceptConnections()
-{
-    while (!m_stopping) {
-        pollfd ready{m_listenFd, POLLIN, 0};
-        if (::poll(&ready, 1, PollSliceMs) <= 0)
-            continue;
-        const int client = ::accept(m_listenFd, nullptr, nullptr);
-        if (client < 0)
-            continue;
-        SendWithoutDelay(client);
-        const std::lock_guard lock(m_mutex);
-        m_threads.emplace_back([this, client] { serve(client); });
-    }
 }
 
 ProxyFault FaultProxy::draw()
@@ -127,7 +91,7 @@ ProxyFault FaultProxy::draw()
 
 bool FaultProxy::readMore(int fd, std::string& buffer) const
 {
-    while (!m_stopping) {
+    while (!m_listener.stopping()) {
         pollfd ready{fd, POLLIN, 0};
         const int polled = ::poll(&ready, 1, PollSliceMs);
         if (polled < 0)
@@ -172,7 +136,7 @@ std::string FaultProxy::readMessage(int fd, std::string& buffer, bool isAnswer) 
 void FaultProxy::pause(std::chrono::milliseconds wait) const
 {
     const auto end = std::chrono::steady_clock::now() + wait;
-    for (auto now = std::chrono::steady_clock::now(); !m_stopping && now < end;
+    for (auto now = std::chrono::steady_clock::now(); !m_listener.stopping() && now < end;
          now = std::chrono::steady_clock::now())
         std::this_thread::sleep_for(
             std::min<std::chrono::steady_clock::duration>(end - now, PollSlice));

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "LoopbackListener.h"
+
 #include <QList>
 #include <QString>
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <mutex>
 #include <random>
 #include <string>
-#include <thread>
-#include <vector>
 
 /** What a request meets on its way through a FaultProxy. */
 enum class ProxyFault
@@ -52,14 +51,13 @@ class FaultProxy
 {
 public:
     FaultProxy(int upstreamPort, FaultMix mix);
-    ~FaultProxy();
     FaultProxy(const FaultProxy&) = delete;
     FaultProxy& operator=(const FaultProxy&) = delete;
 
-    bool isListening() const { return m_listenFd >= 0; }
-    int port() const { return m_port; }
+    bool isListening() const { return m_listener.isListening(); }
+    int port() const { return m_listener.port(); }
     /** "http://127.0.0.1:<port>". */
-    QString baseUrl() const;
+    QString baseUrl() const { return m_listener.baseUrl(); }
     /** Requests that met `fault` so far (ProxyFault::None: passed on untouched). */
     int count(ProxyFault fault) const;
     /** Calls `heard` with each request's fault and first line as it arrives, on the
@@ -67,7 +65,6 @@ public:
     void onRequest(std::function<void(ProxyFault, const std::string&)> heard);
 
 private:
-    void acceptConnections();
     void serve(int client);
     ProxyFault draw();
     /** Reads more bytes of `fd` into `buffer`; false at its end, on an error or when stopping. */
@@ -81,13 +78,9 @@ private:
 
     int m_upstreamPort;
     FaultMix m_mix;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    mutable std::mutex m_mutex; // guards the generator, the counts and the threads
+    mutable std::mutex m_mutex; // guards the generator and the counts
     std::mt19937 m_random;
     std::array<int, AllProxyFaults.size() + 1> m_counts{};
-    std::vector<std::thread> m_threads;
     std::function<void(ProxyFault, const std::string&)> m_heard;
-    std::thread m_acceptor;
+    LoopbackListener m_listener; // last: it serves with everything above
 };
