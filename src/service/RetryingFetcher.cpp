@@ -231,7 +231,8 @@ bool RetryingFetcher::haltsService(quint64 id, Job& job, const HttpResult& resul
         // One request's tries spent, each unanswered, or one whole time-out waited out, while
         // no other request got an answer either: the service is gone, not this request. A
         // stalled service thus ends the run after one time-out, not after every try of it.
-        if (!(lastTry || timedOut) || m_lastAnswer >= job.firstSilence)
+        const bool silentAllTries = lastTry && m_lastAnswer < job.firstSilence;
+        if (!silentAllTries && !(timedOut && m_lastAnswer < job.sentAt))
             return false;
         halt(id, result,
              QCoreApplication::translate("RetryingFetcher",
