@@ -1,12 +1,9 @@
 #pragma once
 
+#include "LoopbackListener.h"
+
 #include <QString>
-#include <atomic>
 #include <chrono>
-#include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 /** An emulated network path on loopback: listens on 127.0.0.1 (a port the system picks) and
  *  forwards every connection to 127.0.0.1:`upstreamPort`, each direction's bytes delayed by
@@ -17,26 +14,18 @@ class DelayProxy
 {
 public:
     DelayProxy(int upstreamPort, std::chrono::milliseconds roundTrip);
-    ~DelayProxy();
     DelayProxy(const DelayProxy&) = delete;
     DelayProxy& operator=(const DelayProxy&) = delete;
 
-    bool isListening() const { return m_listenFd >= 0; }
+    bool isListening() const { return m_listener.isListening(); }
     /** "http://127.0.0.1:<port>". */
-    QString baseUrl() const;
+    QString baseUrl() const { return m_listener.baseUrl(); }
 
 private:
-    struct Link;
-
-    void acceptConnections();
+    void serve(int client);
     void forward(int from, int to, bool handshake);
 
     int m_upstreamPort;
     std::chrono::milliseconds m_roundTrip;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::mutex m_threadsMutex;
-    std::vector<std::thread> m_threads;
-    std::thread m_acceptor;
+    LoopbackListener m_listener; // last: it serves with everything above
 };

@@ -84,7 +84,7 @@ void RetryingFetcher::submit(const HttpRequest& request, Settled done, Turn turn
         return;
     const quint64 id = m_nextId++;
     ++m_submitted;
-    m_jobs.emplace(id, Job{request, std::move(done), 0, Clock::time_point(), Clock::time_point()});
+    m_jobs.emplace(id, Job{request, std::move(done)});
     (turn == Turn::Soon ? m_soon : m_later).push_back(id);
 }
 
@@ -98,8 +98,11 @@ bool RetryingFetcher::run()
         const bool renewed =
             m_recovery.sendAgain(m_jobs.at(ended.front().first).request, ended.front().second);
         for (const auto& [id, result] : ended) {
+            // Refusals no sign-in mended are the service's errors like any other, which stop
+            // the run once there are enough of them in a row.
             if (!renewed) {
-                settle(id, result);
+                if (!m_stopped && !haltsService(id, m_jobs.at(id), result))
+                    settle(id, result);
                 continue;
             }
             Job& job = m_jobs.at(id);
@@ -177,6 +180,7 @@ std::optional<FedRequest> RetryingFetcher::next()
         return std::nullopt;
     queue.pop_front();
     ++job.triesMade;
+    job.sentAt = Clock::now();
     ++m_inFlight;
     return FedRequest{id, job.request};
 }
@@ -216,13 +220,19 @@ bool RetryingFetcher::haltsService(quint64 id, Job& job, const HttpResult& resul
     if (result.failed()) {
         if (result.failure != HttpFailure::Transient && result.failure != HttpFailure::Unreachable)
             return false;
+        // A try that timed out has met silence since it went out, a whole time-out ago.
+        const bool timedOut = result.detail.cause == HttpFailureCause::TimedOut;
+        const Clock::time_point silentFrom = timedOut ? job.sentAt : Clock::now();
         if (!m_silentSince.isValid())
-            m_silentSince = QDateTime::currentDateTime();
+            m_silentSince = QDateTime::currentDateTime().addMSecs(
+                -std::chrono::duration_cast<milliseconds>(Clock::now() - silentFrom).count());
         if (job.firstSilence == Clock::time_point())
-            job.firstSilence = Clock::now();
-        // One request's tries spent, each unanswered, while no other request got an answer
-        // either: the service is gone, not this request.
-        if (!lastTry || m_lastAnswer >= job.firstSilence)
+            job.firstSilence = silentFrom;
+        // One request's tries spent, each unanswered, or one whole time-out waited out, while
+        // no other request got an answer either: the service is gone, not this request. A
+        // stalled service thus ends the run after one time-out, not after every try of it.
+        const bool silentAllTries = lastTry && m_lastAnswer < job.firstSilence;
+        if (!silentAllTries && !(timedOut && m_lastAnswer < job.sentAt))
             return false;
         halt(id, result,
              QCoreApplication::translate("RetryingFetcher",

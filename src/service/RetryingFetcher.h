@@ -113,8 +113,9 @@ private:
         HttpRequest request;
         Settled done;
         qsizetype triesMade = 0;
-        Clock::time_point notBefore;    // while it waits for its next try
-        Clock::time_point firstSilence; // its first try that got no answer; unset before
+        Clock::time_point notBefore{};    // while it waits for its next try
+        Clock::time_point firstSilence{}; // since when its tries met silence; unset before
+        Clock::time_point sentAt{};       // when its latest try went out
     };
 
     void takeDueRetries();

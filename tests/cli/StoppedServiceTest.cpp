@@ -28,8 +28,7 @@ struct StoppedCase
     bool keepGoing;
 };
 
-class StoppedServiceTest : public DemoServiceFixture,
-                           public ::testing::WithParamInterface<StoppedCase>
+class ExportRunTest : public DemoServiceFixture
 {
 protected:
     void startExport(QProcess& process, const QString& name, const QStringList& more = {})
@@ -42,6 +41,10 @@ protected:
     }
 
     QTemporaryDir out;
+};
+
+class StoppedServiceTest : public ExportRunTest, public ::testing::WithParamInterface<StoppedCase>
+{
 };
 
 // The service dies during a step: the run stops with one message saying so, writes nothing
@@ -99,24 +102,45 @@ INSTANTIATE_TEST_SUITE_P(Killed, StoppedServiceTest,
                                            StoppedCase{"DuringSha1sKeepGoing", Step::Sha1s, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A service failing every download page is asked five times, not four times per file, and the
-// run stops naming the last status, even with --keep-going.
-TEST_F(StoppedServiceTest, FiveServerErrorsInARowStopTheRun)
+struct FailingCase
+{
+    const char* name;
+    int status;
+    int pagesAsked;
+};
+
+class FailingServiceTest : public ExportRunTest, public ::testing::WithParamInterface<FailingCase>
+{
+};
+
+// A service failing every download page is asked five times more, not four times per file, and
+// the run stops naming the last status, even with --keep-going: five error answers in a row
+// outnumber the four tries of one file, so one broken file alone cannot stop it. A 403 counts
+// once the one sign-in it calls for has not mended it: every page refused is asked once more
+// after the sign-in, and the refusals then stop the run instead of skipping every file.
+TEST_P(FailingServiceTest, FiveErrorsInARowStopTheRun)
 {
     DemoService::Fault broken;
-    broken.status = 500;
+    broken.status = GetParam().status;
     service.setFault(DemoService::Endpoint::DownloadPage, broken);
     QProcess process;
     startExport(process, "broken", {"--parallel=1", "--keep-going"});
     const ProgramRun run = EndOf(process);
     EXPECT_EQ(run.exitCode, 1) << run.err.constData();
     EXPECT_EQ(run.err.count("zorbel-extract: the service answered with an error 5 times in a row "
-                            "(last: HTTP 500)"),
+                            "(last: HTTP " +
+                            QByteArray::number(GetParam().status) + ")"),
               1)
         << run.err.constData();
     EXPECT_FALSE(run.err.contains("skipped")) << run.err.constData();
-    EXPECT_EQ(downloadTargets().size(), 5);
+    EXPECT_EQ(downloadTargets().size(), GetParam().pagesAsked);
     EXPECT_FALSE(QFileInfo::exists(out.filePath("broken")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, FailingServiceTest,
+                         ::testing::Values(FailingCase{"ServerError", 500, 5},
+                                           FailingCase{"RefusedAfterSignIn", 403,
+                                                       2 * DemoDriveIds::PhotosEntryCount}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

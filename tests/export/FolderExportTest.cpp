@@ -8,10 +8,12 @@
 #include "export/LinkResolution.h"
 #include "service/Endpoints.h"
 #include "service/Exchange.h"
+#include "service/ServiceSettings.h"
 #include "service/Session.h"
 #include "text/GbkText.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTimer>
 
 using namespace std::chrono_literals;
@@ -209,6 +211,25 @@ TEST_F(FolderExportTest, RetriesExhaustedNameTheFileAndWhy)
     expectNothingWrittenAndOneMessageWith(QStringLiteral(
         "无法获取文件“演示文稿.pptx”的下载页：Http错误代码:500（多次重试后仍然失败）"));
     EXPECT_EQ(downloadTargets().filter(pickCode).size(), 4);
+}
+
+// A service that takes the requests but never answers stops the run after one time-out,
+// whatever it keeps going past: each of the first requests goes out once, and no other does.
+TEST_F(FolderExportTest, StalledServiceEndsTheRunAfterOneTimeOut)
+{
+    SetServiceTimeouts({200ms, 200ms, 200ms, 200ms});
+    service.setFault(DemoService::Endpoint::DownloadPage, {.delay = 1h});
+    WalkScope scope;
+    scope.query.folderId = DemoDriveIds::Photos;
+    scope.keepGoing = true;
+    EXPECT_EQ(ExportFolder(scope, Account, sha1s, &progress, QuickRetries),
+              ExportOutcome::FetchFailed);
+    expectNothingWrittenAndOneMessageWith(QStringLiteral("服务器自"));
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("操作超时")));
+    const QStringList pages = downloadTargets();
+    EXPECT_LE(pages.size(), MaxRequestsInFlight);
+    EXPECT_EQ(QSet<QString>(pages.begin(), pages.end()).size(), pages.size())
+        << "a timed-out page is not asked again";
 }
 
 TEST_F(FolderExportTest, ListingThatFailsNamesTheFolder)
