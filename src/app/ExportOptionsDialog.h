@@ -21,7 +21,7 @@ struct ExportOptions
     QString folder; // where the export files go; empty: the working folder
     bool keepGoing = false;
     bool onlyNew = false; // leave out files an earlier export of the account wrote
-    ExportFilter filter; // the patterns and sizes above, read
+    ExportFilter filter;  // the patterns and sizes above, read
 };
 
 /** A typed value of ExportOptions that cannot be used, and why, in the window's words. */
@@ -36,9 +36,9 @@ struct ExportOptionProblem
 QList<ExportOptionProblem> ReadExportOptions(ExportOptions& options);
 
 /** "导出选项": the fields IncludePatterns, ExcludePatterns, MinSize, MaxSize, ExportFolder (with
- *  "浏览…", BrowseExportFolder) and the ticks KeepGoing and OnlyNewFiles. Every change is checked at once: a value
- *  that cannot be used shows why beside its field (the label `<field>Problem`) and OK stays
- *  disabled until none is left. */
+ *  "浏览…", BrowseExportFolder) and the ticks KeepGoing and OnlyNewFiles. Every change is checked
+ * at once: a value that cannot be used shows why beside its field (the label `<field>Problem`) and
+ * OK stays disabled until none is left. */
 class ExportOptionsDialog final : public QDialog
 {
     Q_OBJECT

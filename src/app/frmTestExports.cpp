@@ -47,9 +47,8 @@ void frmTest::exportTickedRows()
     if (m_exportOptions.onlyNew && !account.isEmpty())
         record.sharedBefore = ExportedBefore(account);
     ExportProgressDialog progress(this, tr("导出选中文件"), false, Qt::NonModal);
-    const ExportOutcome outcome = runExport(progress, [&] {
-        return ExportTickedRows(m_fileList, account, &progress, folder, record);
-    });
+    const ExportOutcome outcome = runExport(
+        progress, [&] { return ExportTickedRows(m_fileList, account, &progress, folder, record); });
     if (outcome != ExportOutcome::Written)
         return;
     // Without a ticked file row the files still gain a section, its header alone.
@@ -57,8 +56,8 @@ void frmTest::exportTickedRows()
     const qsizetype rows = ExportedRows(m_fileList, record.sharedBefore).size();
     const qsizetype leftOut = ExportedRows(m_fileList).size() - rows;
     QString summary = rows > 0 || leftOut > 0 ? exportSummary(int(rows), plainFile)
-                               : tr("没有勾选文件行，只写入了提取式的表头：%1")
-                                     .arg(QDir::toNativeSeparators(plainFile));
+                                              : tr("没有勾选文件行，只写入了提取式的表头：%1")
+                                                    .arg(QDir::toNativeSeparators(plainFile));
     if (leftOut > 0)
         summary += tr("（略过 %1 个曾经导出过的文件）").arg(leftOut);
     tellExportWritten(tr("导出选中文件"), plainFile, summary);

@@ -51,7 +51,7 @@ struct LinksOptions
 /** What `history` is run with. */
 struct HistoryOptions
 {
-    std::optional<qint64> shownRun;       // history show N: the run whose files are written
+    std::optional<qint64> shownRun;        // history show N: the run whose files are written
     LinkFormat format = LinkFormat::Lines; // history show only
 
     friend bool operator==(const HistoryOptions&, const HistoryOptions&) = default;

@@ -118,13 +118,13 @@ const OptionText NewOption{
             "as the export history (~/.local/share/zorbel-extract/) says; its download page is "
             "not fetched.");
     }};
-const OptionText HistoryAccountOption{
-    {QStringLiteral("account")},
-    [] {
-        return QCoreApplication::translate("CommandLineOptions",
-                                           "List only the exports of this account.");
-    },
-    QStringLiteral("name")};
+const OptionText HistoryAccountOption{{QStringLiteral("account")},
+                                      [] {
+                                          return QCoreApplication::translate(
+                                              "CommandLineOptions",
+                                              "List only the exports of this account.");
+                                      },
+                                      QStringLiteral("name")};
 const OptionText FormatOption{
     {QStringLiteral("format")},
     [] {

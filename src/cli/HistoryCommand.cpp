@@ -24,9 +24,8 @@ QByteArray tsv(const QList<ExportRun>& runs)
 {
     QString text = QStringLiteral("number\ttime\taccount\tfolder\trows\toutput_folder\n");
     for (const ExportRun& run : runs) {
-        QStringList fields{QString::number(run.number), timeText(run), run.account,
-                           run.folder,                  QString::number(run.rows),
-                           run.outputFolder};
+        QStringList fields{QString::number(run.number), timeText(run),   run.account, run.folder,
+                           QString::number(run.rows),   run.outputFolder};
         for (QString& field : fields)
             field = OneLineText(field);
         text += fields.join(u'\t') + u'\n';
@@ -87,14 +86,15 @@ int showRun(ExportHistory& history, const HistoryOptions& options, QFile& out)
             ++withoutSha1; // its download page showed none: no link names it
             continue;
         }
-        writer.write({*sha1, file.size, file.path, file.pickCode, {}, 0});
+        writer.write({*sha1, file.size, file.name, file.pickCode, {}, 0});
     }
     if (!writer.finish() || !out.flush())
         return writeProblem(out);
     if (withoutSha1 > 0)
         Say(QCoreApplication::translate("HistoryCommand",
-                                        "left out %n file(s) whose download page showed no SHA1",
-                                        nullptr, withoutSha1));
+                                        "files left out without a SHA1 (their download page "
+                                        "showed none): %1")
+                .arg(withoutSha1));
     return 0;
 }
 

@@ -171,9 +171,8 @@ int exportFolder(const SubcommandOptions& options, const CommandSession& session
                 .arg(report.rowsWritten)
                 .arg(QDir::toNativeSeparators(QFileInfo(report.plainFile).path())));
         if (report.filesSharedBefore)
-            Say(QCoreApplication::translate("Subcommands",
-                                            "left out %n file(s) exported before", nullptr,
-                                            *report.filesSharedBefore));
+            Say(QCoreApplication::translate("Subcommands", "files left out as exported before: %1")
+                    .arg(*report.filesSharedBefore));
     }
     return exitCode;
 }

@@ -12,7 +12,8 @@ namespace {
 SharedFile sharedFileOf(const ExportRow& row)
 {
     return {row.pickCode, row.standardForm.section(u'#', 0, 0).toUpper(),
-            row.standardForm.section(u'#', 1, 1).toLongLong(), row.name};
+            row.standardForm.section(u'#', 1, 1).toLongLong(), row.name,
+            row.standardForm.section(u'#', 2)};
 }
 
 } // namespace

@@ -178,7 +178,8 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
     if (report) {
         *report = {int(rows.size()), walk.counts.filesFilteredOut, walk.skipped,
                    PlainExportFile(account, folder),
-                   scope.sharedBefore ? std::optional(walk.counts.filesSharedBefore) : std::nullopt};
+                   scope.sharedBefore ? std::optional(walk.counts.filesSharedBefore)
+                                      : std::nullopt};
     }
     return outcome;
 }
@@ -192,7 +193,8 @@ void ShowFolderExportSummary(const FolderExportReport& report)
             .arg(report.filesFilteredOut)
             .arg(report.skipped.size());
     if (report.filesSharedBefore)
-        text += QCoreApplication::translate("FolderExport", "曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）\n")
+        text += QCoreApplication::translate(
+                    "FolderExport", "曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）\n")
                     .arg(*report.filesSharedBefore);
     for (qsizetype i = 0; i < std::min<qsizetype>(report.skipped.size(), SummarySkippedShown); ++i)
         text += QCoreApplication::translate("FolderExport", "    %1：%2\n")

@@ -17,10 +17,10 @@ using Sha1Cache = QHash<QString, QString>;
 /** How a folder export that wrote its files went, for its summary. */
 struct FolderExportReport
 {
-    int rowsWritten = 0;        // rows in each file's new section
-    int filesFilteredOut = 0;   // files the walk found and the filter left out
-    QList<SkippedPath> skipped; // with keepGoing: what was left out
-    QString plainFile;          // the plain export file's absolute path
+    int rowsWritten = 0;                  // rows in each file's new section
+    int filesFilteredOut = 0;             // files the walk found and the filter left out
+    QList<SkippedPath> skipped;           // with keepGoing: what was left out
+    QString plainFile;                    // the plain export file's absolute path
     std::optional<int> filesSharedBefore; // with "only new files": of those filtered out, the
                                           // files exported before
 };

@@ -22,8 +22,8 @@ const QList<const char*> Tables = {
     "TEXT NOT NULL, origin TEXT NOT NULL, folder TEXT NOT NULL, output_folder TEXT NOT NULL, rows "
     "INTEGER NOT NULL)",
     "CREATE TABLE files(run INTEGER NOT NULL REFERENCES runs(number), place INTEGER NOT NULL, "
-    "pick_code TEXT NOT NULL, sha1 TEXT NOT NULL, size INTEGER NOT NULL, path TEXT NOT NULL, "
-    "PRIMARY KEY(run, place)) WITHOUT ROWID",
+    "pick_code TEXT NOT NULL, sha1 TEXT NOT NULL, size INTEGER NOT NULL, path TEXT NOT NULL, name "
+    "TEXT NOT NULL, PRIMARY KEY(run, place)) WITHOUT ROWID",
     "CREATE INDEX runs_by_account ON runs(account, origin)",
 };
 
@@ -76,9 +76,9 @@ void ExportHistory::giveUp(const QString& reason)
         return;
     reportedFiles().insert(m_path);
     CurrentDesktop().showMessage(
-        QCoreApplication::translate("ExportHistory",
-                                    "导出记录“%1”无法使用（%2），本次导出照常写入文件，但不记入导出记录，"
-                                    "也无法据此略过导出过的文件。")
+        QCoreApplication::translate(
+            "ExportHistory", "导出记录“%1”无法使用（%2），本次导出照常写入文件，但不记入导出记录，"
+                             "也无法据此略过导出过的文件。")
             .arg(QDir::toNativeSeparators(m_path), reason),
         QCoreApplication::translate("ExportHistory", "提示"), Desktop::Icon::Information);
 }
@@ -103,7 +103,7 @@ bool ExportHistory::record(const ExportRun& run)
     if (written) {
         const qint64 number = sqlite3_last_insert_rowid(m_db);
         SqliteStatement insertFile(m_db, "INSERT INTO files(run, place, pick_code, sha1, size, "
-                                         "path) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+                                         "path, name) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
         written = insertFile.prepared();
         insertFile.bindInt64(1, number);
         for (qsizetype i = 0; written && i < run.files.size(); ++i) {
@@ -113,6 +113,7 @@ bool ExportHistory::record(const ExportRun& run)
             insertFile.bindText(4, file.sha1);
             insertFile.bindInt64(5, file.size);
             insertFile.bindText(6, file.path);
+            insertFile.bindText(7, file.name);
             written = sqlite3_step(insertFile.get()) == SQLITE_DONE;
             sqlite3_reset(insertFile.get());
         }
@@ -159,12 +160,14 @@ std::optional<ExportRun> ExportHistory::run(qint64 number)
         read = code == SQLITE_ROW || code == SQLITE_DONE;
     }
     if (read && found) {
-        SqliteStatement files(m_db, "SELECT pick_code, sha1, size, path FROM files WHERE run = ?1 "
+        SqliteStatement files(m_db, "SELECT pick_code, sha1, size, path, name FROM files WHERE run "
+                                    "= ?1 "
                                     "ORDER BY place");
         files.bindInt64(1, number);
         int code = files.prepared() ? sqlite3_step(files.get()) : SQLITE_ERROR;
         for (; code == SQLITE_ROW; code = sqlite3_step(files.get()))
-            found->files.append({files.text(0), files.text(1), files.int64(2), files.text(3)});
+            found->files.append(
+                {files.text(0), files.text(1), files.int64(2), files.text(3), files.text(4)});
         read = code == SQLITE_DONE;
     }
     if (read && RunSql(m_db, "COMMIT"))

@@ -11,6 +11,7 @@ struct SharedFile
     QString sha1; // upper case
     qint64 size = 0;
     QString path; // the row's name: below the exported folder, or the list's name
+    QString name; // the name its link gives, the path's last step
 };
 
 /** One export that wrote its files: when, for whom, from where to where, and what. */

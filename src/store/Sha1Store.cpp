@@ -92,7 +92,8 @@ QHash<QString, QString> Sha1Store::lookUp(const QList<StoreKey>& keys)
         return found;
     bool read = RunSql(m_db, "BEGIN");
     if (read) {
-        SqliteStatement select(m_db, "SELECT sha1, size FROM sha1s WHERE origin = ?1 AND pick_code = ?2");
+        SqliteStatement select(m_db,
+                               "SELECT sha1, size FROM sha1s WHERE origin = ?1 AND pick_code = ?2");
         read = select.prepared();
         select.bindText(1, m_origin);
         for (qsizetype i = 0; read && i < keys.size(); ++i) {
@@ -129,7 +130,8 @@ void Sha1Store::flush()
         return;
     bool written = RunSql(m_db, "BEGIN IMMEDIATE");
     if (written) {
-        SqliteStatement insert(m_db, "INSERT OR REPLACE INTO sha1s(origin, pick_code, sha1, size, found) "
+        SqliteStatement insert(m_db,
+                               "INSERT OR REPLACE INTO sha1s(origin, pick_code, sha1, size, found) "
                                "VALUES(?1, ?2, ?3, ?4, ?5)");
         written = insert.prepared();
         const qint64 now = QDateTime::currentSecsSinceEpoch();

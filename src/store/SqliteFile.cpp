@@ -123,9 +123,11 @@ QString PrepareSqliteSchema(sqlite3* db, int version, const QList<const char*>& 
         // Another process may have made it meanwhile.
         bool made = userVersion(db) != 0;
         for (qsizetype i = 0; !made && i < creates.size() && RunSql(db, creates[i]); ++i)
-            made = i + 1 == creates.size() &&
-                   RunSql(db, QByteArray("PRAGMA user_version=" + QByteArray::number(version))
-                                  .constData());
+            made =
+                i + 1 == creates.size() &&
+                RunSql(
+                    db,
+                    QByteArray("PRAGMA user_version=" + QByteArray::number(version)).constData());
         if (!made) {
             const QString reason = LastSqliteError(db);
             RunSql(db, "ROLLBACK");
