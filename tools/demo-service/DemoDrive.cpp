@@ -386,8 +386,8 @@ std::optional<DemoDrive> DemoDrive::withFile(const QString& cid, const QString& 
     // Above every id the sample and generated drives use.
     const QString fid = QString::number(900000000 + m_files.size());
     QList<DemoFile> files = m_files;
-    files.append(makeFile(fid, cid, name, size, QDateTime::currentSecsSinceEpoch(), false,
-                          Page::Usual));
+    files.append(
+        makeFile(fid, cid, name, size, QDateTime::currentSecsSinceEpoch(), false, Page::Usual));
     return DemoDrive(m_folders, std::move(files));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DemoDrive.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -10,8 +12,6 @@
 #include <memory>
 #include <optional>
 
-class DemoDrive;
-struct DemoFile;
 
 /** A local HTTP server that answers like the cloud drive service: login,
  *  listings (/files, /lists) and download pages, over a DemoDrive (the sample drive unless
