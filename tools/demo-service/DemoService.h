@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 
-
 /** A local HTTP server that answers like the cloud drive service: login,
  *  listings (/files, /lists) and download pages, over a DemoDrive (the sample drive unless
  *  another is given). Binds to 127.0.0.1 only. Thread-safe: handlers run on the server's pool.
