@@ -600,18 +600,6 @@ Pages fetched: %3</translation>
 <context>
     <name>ExtractionFiles</name>
     <message>
-        <source>只写入了 %1 字节（共 %2 字节）</source>
-        <translation>Only %1 of %2 bytes were written</translation>
-    </message>
-    <message>
-        <source>本次导出已写入：%1</source>
-        <translation>This export wrote: %1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>, </translation>
-    </message>
-    <message>
         <source>本次导出没有写入任何文件。</source>
         <translation>This export wrote no file.</translation>
     </message>
@@ -636,10 +624,6 @@ Pages fetched: %3</translation>
         <translation>it cannot be opened (%1)</translation>
     </message>
     <message>
-        <source>磁盘空间不足</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
         <source>无法写入（%1）</source>
         <translation>it cannot be written (%1)</translation>
     </message>
@@ -650,6 +634,10 @@ Pages fetched: %3</translation>
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>磁盘已满：文件夹 %1 所在的磁盘没有剩余空间</source>
+        <translation>the disk is full: no space is left on the disk of the folder %1</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +994,18 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
         <source>（多次重试后仍然失败）</source>
         <translation> (still failing after several retries)</translation>
     </message>
+    <message>
+        <source>服务器自 %1 起不再应答（%2），已停止全部请求。%3</source>
+        <translation>The service has not answered since %1 (%2); every request was stopped. %3</translation>
+    </message>
+    <message>
+        <source>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</source>
+        <translation>The service answered with an error %1 times in a row (last: HTTP %2); every request was stopped so that the account is not suspended. %3</translation>
+    </message>
+    <message>
+        <source>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</source>
+        <translation>The SHA1s found are kept in the store; the next run resumes where this one stopped.</translation>
+    </message>
 </context>
 <context>
     <name>RowMenuActions</name>
@@ -1025,12 +1025,24 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
 <context>
     <name>Sha1Store</name>
     <message>
-        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。</source>
-        <translation>The SHA1 store &quot;%1&quot; cannot be used (%2): this run neither reads nor keeps known SHA1s, everything else goes on as usual. If the file is damaged, delete it and it will be made anew.</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。</source>
+        <translation>The SHA1 store &quot;%1&quot; was damaged: it has been moved to &quot;%2&quot; and a new store made.</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>缓存文件夹 %1 是只读的</source>
+        <translation>the cache folder %1 is read-only</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。</source>
+        <translation>The SHA1 store &quot;%1&quot; cannot be used (%2): this run neither reads nor keeps known SHA1s, everything else goes on as usual.</translation>
     </message>
 </context>
 <context>

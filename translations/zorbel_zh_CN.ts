@@ -598,18 +598,6 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
 <context>
     <name>ExtractionFiles</name>
     <message>
-        <source>只写入了 %1 字节（共 %2 字节）</source>
-        <translation>只写入了 %1 字节（共 %2 字节）</translation>
-    </message>
-    <message>
-        <source>本次导出已写入：%1</source>
-        <translation>本次导出已写入：%1</translation>
-    </message>
-    <message>
-        <source>、</source>
-        <translation>、</translation>
-    </message>
-    <message>
         <source>本次导出没有写入任何文件。</source>
         <translation>本次导出没有写入任何文件。</translation>
     </message>
@@ -634,10 +622,6 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
         <translation>无法打开（%1）</translation>
     </message>
     <message>
-        <source>磁盘空间不足</source>
-        <translation>磁盘空间不足</translation>
-    </message>
-    <message>
         <source>无法写入（%1）</source>
         <translation>无法写入（%1）</translation>
     </message>
@@ -648,6 +632,10 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
     <message>
         <source>错误</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>磁盘已满：文件夹 %1 所在的磁盘没有剩余空间</source>
+        <translation>磁盘已满：文件夹 %1 所在的磁盘没有剩余空间</translation>
     </message>
 </context>
 <context>
@@ -1004,6 +992,18 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
         <source>（多次重试后仍然失败）</source>
         <translation>（多次重试后仍然失败）</translation>
     </message>
+    <message>
+        <source>服务器自 %1 起不再应答（%2），已停止全部请求。%3</source>
+        <translation>服务器自 %1 起不再应答（%2），已停止全部请求。%3</translation>
+    </message>
+    <message>
+        <source>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</source>
+        <translation>服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3</translation>
+    </message>
+    <message>
+        <source>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</source>
+        <translation>已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。</translation>
+    </message>
 </context>
 <context>
     <name>RowMenuActions</name>
@@ -1023,12 +1023,24 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
 <context>
     <name>Sha1Store</name>
     <message>
-        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。</source>
-        <translation>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。若文件已损坏，删除它即可重新建立。</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。</source>
+        <translation>SHA1 存储“%1”已损坏，已移到“%2”，并建立了新的存储。</translation>
+    </message>
+    <message>
+        <source>磁盘已满</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message>
+        <source>缓存文件夹 %1 是只读的</source>
+        <translation>缓存文件夹 %1 是只读的</translation>
+    </message>
+    <message>
+        <source>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。</source>
+        <translation>SHA1 存储“%1”无法使用（%2），本次不读取也不保存已知的 SHA1，其余照常进行。</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "export/ExportRecord.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
+#include "platform/HttpTransport.h"
 #include "service/Endpoints.h"
 #include "service/KeptLogin.h"
 
@@ -73,7 +74,6 @@ public:
         : m_options(options), m_session(session), m_progress(options.quiet)
     {
         m_policy.requestsInFlight = options.parallel;
-        m_policy.requestsPerSecond = options.rate;
         CancelOnInterrupt(&m_progress.cancelToken());
     }
     ~FolderCommand() { CancelOnInterrupt(nullptr); }
@@ -209,6 +209,7 @@ int RunSubcommand(const SubcommandOptions& options)
     if (!options.serviceBase.isEmpty())
         SetServiceBase(options.serviceBase);
     SetTrustedCertificateFile(options.caFile);
+    SetStartsPerSecond(options.rate);
     if (options.command == Subcommand::Login)
         return RunLogin(options);
     if (options.command == Subcommand::Logout)

@@ -9,8 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QStringList>
 #include <array>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -53,63 +54,81 @@ QString openFailureCause(const QFile& file)
     return QCoreApplication::translate("ExtractionFiles", "无法打开（%1）").arg(file.errorString());
 }
 
-// Why the write of `size` bytes to `file` wrote only `written`.
-QString writeFailureCause(const QFile& file, qint64 written, qint64 size)
+// Why writing to `file` failed, in the run's language; a full disk names the file's folder.
+QString writeFailureCause(const QFile& file)
 {
-    // A write cut short reports no error of its own (the next one would).
-    if (written > 0)
-        return QCoreApplication::translate("ExtractionFiles", "只写入了 %1 字节（共 %2 字节）")
-            .arg(written)
-            .arg(size);
     if (file.error() == QFileDevice::ResourceError)
-        return QCoreApplication::translate("ExtractionFiles", "磁盘空间不足");
+        return QCoreApplication::translate("ExtractionFiles",
+                                           "磁盘已满：文件夹 %1 所在的磁盘没有剩余空间")
+            .arg(QDir::toNativeSeparators(QFileInfo(file.fileName()).absolutePath()));
     return QCoreApplication::translate("ExtractionFiles", "无法写入（%1）").arg(file.errorString());
 }
 
-// Appends `bytes` with a single write. On failure the file is cut back to its old end, so it
-// never keeps part of a section, and `reason` tells why.
-bool appendToFile(const QString& fileName, const QByteArray& bytes, QString& reason)
+// Writes all of `bytes`. A write cut short reports no error of its own, so the rest is written
+// again: the next write fails with the cause (a full disk, a size limit).
+bool writeAll(QFile& file, const QByteArray& bytes)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered)) {
-        reason = openFailureCause(file);
-        return false;
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
     }
-    const qint64 oldSize = file.size();
-    const qint64 written = file.write(bytes);
-    if (written == bytes.size())
-        return true;
-    reason = writeFailureCause(file, written, bytes.size());
-    file.resize(oldSize);
-    return false;
+    return true;
 }
 
-void reportWriteFailure(const QString& fileName, const QString& reason,
-                        const QStringList& writtenFiles)
+// One export file opened for its section, with what it was before: the three sections are
+// appended as one, so a failure puts every file back as it found it.
+struct OpenedFile
+{
+    std::unique_ptr<QFile> file;
+    qint64 oldSize = 0;
+    bool made = false; // the export made the file: undoing removes it
+};
+
+void undoAppends(std::vector<OpenedFile>& opened)
+{
+    for (OpenedFile& entry : opened) {
+        if (entry.made) {
+            entry.file->remove();
+        } else {
+            entry.file->resize(entry.oldSize);
+            entry.file->close();
+        }
+    }
+}
+
+void reportWriteFailure(const QString& fileName, const QString& reason)
 {
     const QString path = QDir::toNativeSeparators(QFileInfo(fileName).absoluteFilePath());
-    const QString written =
-        writtenFiles.isEmpty()
-            ? NothingWrittenText()
-            : QCoreApplication::translate("ExtractionFiles", "本次导出已写入：%1")
-                  .arg(writtenFiles.join(QCoreApplication::translate("ExtractionFiles", "、")));
     CurrentDesktop().showMessage(
         QCoreApplication::translate("ExtractionFiles", "导出文件 %1 无法写入：%2")
                 .arg(path, reason) +
-            u'\n' + written,
+            u'\n' + NothingWrittenText(),
         QCoreApplication::translate("ExtractionFiles", "错误"), Desktop::Icon::Warning);
 }
 
+// Opens all three files before writing any, then appends each section; the first failure
+// undoes what was done and is reported.
 ExportOutcome writeSections(const EncodedSections& sections)
 {
-    QStringList writtenFiles;
+    std::vector<OpenedFile> opened;
+    const auto fail = [&](const QFile& file, const QString& reason) {
+        undoAppends(opened);
+        reportWriteFailure(file.fileName(), reason);
+        return ExportOutcome::WriteFailed;
+    };
     for (const EncodedSection& section : sections) {
-        QString reason;
-        if (!appendToFile(section.fileName, section.bytes, reason)) {
-            reportWriteFailure(section.fileName, reason, writtenFiles);
-            return ExportOutcome::WriteFailed;
-        }
-        writtenFiles.append(section.fileName);
+        OpenedFile entry{std::make_unique<QFile>(section.fileName), 0,
+                         !QFileInfo::exists(section.fileName)};
+        if (!entry.file->open(QIODevice::Append | QIODevice::Unbuffered))
+            return fail(*entry.file, openFailureCause(*entry.file));
+        entry.oldSize = entry.file->size();
+        opened.push_back(std::move(entry));
+    }
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        if (!writeAll(*opened[i].file, sections[i].bytes))
+            return fail(*opened[i].file, writeFailureCause(*opened[i].file));
     }
     return ExportOutcome::Written;
 }

@@ -6,8 +6,7 @@
 #include <QString>
 #include <optional>
 
-/** How an export ended. Every ending other than Written has left the files untouched, except
- *  WriteFailed, where the files written before the failing one keep their new section. */
+/** How an export ended. Every ending other than Written has left the files as it found them. */
 enum class ExportOutcome
 {
     Written,         // each of the three files received one section
@@ -25,9 +24,10 @@ std::optional<ExportOutcome> RefuseAccount(const QString& account);
 
 /** Appends one section of `rows` to each of the three export files of `account` in `folder`
  *  (empty: the working folder), each built in memory first and written with one write, in GBK
- *  with GB18030 for what GBK lacks. A file that cannot be written is cut back to its old end
- *  and named in a message ("错误", warning icon) with the cause in the run's language, and with
- *  the files written before it. */
+ *  with GB18030 for what GBK lacks. The three are one unit: when one cannot be opened or
+ *  written, every file is put back as it was (cut back to its old end, or removed when this
+ *  export made it) and a message ("错误", warning icon) names the file and the cause in the
+ *  run's language: for a full disk, the folder whose disk it is. */
 ExportOutcome AppendExtractionSections(const QString& account, const QList<ExportRow>& rows,
                                        const QString& folder = {});
 

@@ -66,6 +66,9 @@ public:
         m_seen.insert(m_scope.query.folderId);
         addFolder(Folder{m_scope.query.folderId, QString(), 0, -1, {}, 0, {}});
         m_result.cancelled = !m_fetcher.run();
+        // A service that stopped answering stops the walk, whatever it would keep going past.
+        if (!m_fetcher.serviceHalt().isEmpty())
+            m_result.failure = m_fetcher.serviceHalt();
         if (m_result.failure.isEmpty() && !m_result.cancelled)
             gather(0);
         CountPages(m_counts, m_fetcher);

@@ -58,13 +58,17 @@ bool ExportHistory::ready()
 {
     if (m_db || m_failed)
         return m_db != nullptr;
-    QString reason;
-    m_db = OpenSqliteFile(m_path, reason);
-    if (m_db)
-        reason = PrepareSqliteSchema(m_db, SchemaVersion, Tables);
-    if (!reason.isEmpty())
-        giveUp(reason);
-    return m_db != nullptr;
+    SqliteFailure failure;
+    m_db = OpenSqliteFile(m_path, failure);
+    if (m_db) {
+        if (const std::optional<SqliteFailure> unprepared =
+                PrepareSqliteSchema(m_db, SchemaVersion, Tables))
+            failure = *unprepared;
+        else
+            return true;
+    }
+    giveUp(failure.text);
+    return false;
 }
 
 void ExportHistory::giveUp(const QString& reason)
@@ -120,7 +124,7 @@ bool ExportHistory::record(const ExportRun& run)
     }
     if (written && RunSql(m_db, "COMMIT"))
         return true;
-    const QString reason = LastSqliteError(m_db);
+    const QString reason = LastSqliteFailure(m_db).text;
     RunSql(m_db, "ROLLBACK");
     giveUp(reason);
     return false;
@@ -139,7 +143,7 @@ QList<ExportRun> ExportHistory::runs(const QString& account)
         found.append(runOf(select));
     if (code == SQLITE_DONE)
         return found;
-    giveUp(LastSqliteError(m_db));
+    giveUp(LastSqliteFailure(m_db).text);
     return {};
 }
 
@@ -172,7 +176,7 @@ std::optional<ExportRun> ExportHistory::run(qint64 number)
     }
     if (read && RunSql(m_db, "COMMIT"))
         return found;
-    const QString reason = LastSqliteError(m_db);
+    const QString reason = LastSqliteFailure(m_db).text;
     RunSql(m_db, "ROLLBACK");
     giveUp(reason);
     return std::nullopt;
@@ -193,6 +197,6 @@ QSet<QString> ExportHistory::pickCodesExported(const QString& account, const QSt
         found.insert(select.text(0));
     if (code == SQLITE_DONE)
         return found;
-    giveUp(LastSqliteError(m_db));
+    giveUp(LastSqliteFailure(m_db).text);
     return {};
 }

@@ -30,6 +30,15 @@ struct MultiDeleter
 };
 using MultiHandle = std::unique_ptr<CURLM, MultiDeleter>;
 
+// The process's start pace (SetStartsPerSecond): every feed starts no sooner than nextStart.
+// Touched on the program's thread only, as the connection cache is.
+struct StartPace
+{
+    Clock::duration spacing = Clock::duration::zero();
+    Clock::time_point nextStart;
+};
+StartPace g_pace;
+
 /** The requests of one feed on one multi handle: starts each as the feed gives it, no more at a
  *  time than the feed allows and no sooner than the start rate allows, and hands each result
  *  back. */
@@ -42,10 +51,6 @@ public:
         m_multi.reset(curl_multi_init());
         if (m_multi)
             curl_multi_setopt(m_multi.get(), CURLMOPT_MAXCONNECTS, KeptConnections);
-        // Kept to an hour, so that a vanishingly small rate cannot overflow the clock.
-        if (control.startsPerSecond > 0)
-            m_startSpacing = std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(std::min(1.0 / control.startsPerSecond, 3600.0)));
     }
 
     FeedRun(const FeedRun&) = delete;
@@ -95,10 +100,10 @@ private:
     // The wait before looking again: shorter when the start rate lets the next request go sooner.
     std::chrono::milliseconds pollTime() const
     {
-        if (m_startSpacing == Clock::duration::zero() || !m_feed.pending())
+        if (g_pace.spacing == Clock::duration::zero() || !m_feed.pending())
             return PollSlice;
         const auto untilStart =
-            std::chrono::ceil<std::chrono::milliseconds>(m_nextStart - Clock::now());
+            std::chrono::ceil<std::chrono::milliseconds>(g_pace.nextStart - Clock::now());
         return std::clamp(untilStart, std::chrono::milliseconds(0), PollSlice);
     }
 
@@ -107,7 +112,7 @@ private:
         while (!cancelled() && int(m_running.size()) < std::clamp(m_feed.requestsInFlight(), 1,
                                                                   RequestsInFlightLimit)) {
             const Clock::time_point now = Clock::now();
-            if (now < m_nextStart)
+            if (now < g_pace.nextStart)
                 return;
             std::optional<FedRequest> fed = m_feed.next();
             if (!fed)
@@ -122,8 +127,7 @@ private:
                                              {HttpFailureCause::RequestNotCreated, {}, {}}));
             } else {
                 m_running.push_back({fed->id, std::move(transfer)});
-                if (m_startSpacing != Clock::duration::zero())
-                    m_nextStart = now + m_startSpacing;
+                g_pace.nextStart = now + g_pace.spacing;
             }
         }
     }
@@ -166,8 +170,6 @@ private:
     MultiHandle m_multi;
     std::vector<Running> m_running;
     const ResponsiveWait* m_wait = nullptr; // while run() waits
-    Clock::duration m_startSpacing = Clock::duration::zero();
-    Clock::time_point m_nextStart;
 };
 
 /** A fixed list of requests as a feed: started in list order, each result filed at its
@@ -218,6 +220,17 @@ private:
 };
 
 } // namespace
+
+void SetStartsPerSecond(double startsPerSecond)
+{
+    // Kept to an hour, so that a vanishingly small rate cannot overflow the clock.
+    g_pace.spacing =
+        startsPerSecond > 0
+            ? std::chrono::duration_cast<Clock::duration>(
+                  std::chrono::duration<double>(std::min(1.0 / startsPerSecond, 3600.0)))
+            : Clock::duration::zero();
+    g_pace.nextStart = Clock::time_point();
+}
 
 void InitializeHttpTransport()
 {

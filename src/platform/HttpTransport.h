@@ -54,9 +54,13 @@ struct HttpFeedControl
      *  after a second (ResponsiveWait), whose Cancel ends it the same way. Not owned; may be
      *  null. */
     const CancelToken* cancel = nullptr;
-    /** Requests started per second, at most, evenly spaced; 0 for no limit. */
-    double startsPerSecond = 0;
 };
+
+/** Requests started per second, at most, from now on, by every batch and feed of the process
+ *  together, evenly spaced: the pace carries over from one batch to the next, so a run whose
+ *  requests go in many batches (a sign-in, a look-up per folder, the walk) keeps it for all of
+ *  them. 0 (as at the start) for no limit. */
+void SetStartsPerSecond(double startsPerSecond);
 
 /** Sends what `feed` gives, with the connections, wire bytes and waiting of SendHttpBatch, until
  *  the feed has nothing pending and nothing is in flight, or is abandoned. False when cancelled

@@ -1,5 +1,6 @@
 #include "RetryingFetcher.h"
 
+#include "TransportFailure.h"
 #include "platform/CancelToken.h"
 #include "platform/HttpTransport.h"
 
@@ -83,13 +84,13 @@ void RetryingFetcher::submit(const HttpRequest& request, Settled done, Turn turn
         return;
     const quint64 id = m_nextId++;
     ++m_submitted;
-    m_jobs.emplace(id, Job{request, std::move(done), 0, Clock::time_point()});
+    m_jobs.emplace(id, Job{request, std::move(done), 0, Clock::time_point(), Clock::time_point()});
     (turn == Turn::Soon ? m_soon : m_later).push_back(id);
 }
 
 bool RetryingFetcher::run()
 {
-    bool finished = RunHttpFeed(*this, {m_cancel, m_policy.requestsPerSecond});
+    bool finished = RunHttpFeed(*this, {m_cancel});
     // One silent sign-in serves every request the ended session refused; it is tried once the
     // feed has run dry, never inside a transfer, and at most once (EndedSessionRecovery).
     while (finished && !m_stopped && !m_sessionEnded.empty()) {
@@ -105,13 +106,14 @@ bool RetryingFetcher::run()
             job.request = WithSessionCookie(job.request);
             m_soon.push_back(id);
         }
-        finished = RunHttpFeed(*this, {m_cancel, m_policy.requestsPerSecond});
+        finished = RunHttpFeed(*this, {m_cancel});
     }
     m_jobs.clear();
     m_soon.clear();
     m_later.clear();
     m_retries.clear();
     m_sessionEnded.clear();
+    m_inFlight = 0;
     return finished && !cancelled();
 }
 
@@ -168,19 +170,27 @@ std::optional<FedRequest> RetryingFetcher::next()
     if (queue.empty())
         return std::nullopt;
     const quint64 id = queue.front();
-    queue.pop_front();
     Job& job = m_jobs.at(id);
+    // While nothing answers, a new request would only meet the same silence: one goes out only
+    // when no other is in flight or waiting for its next try.
+    if (m_silentSince.isValid() && job.triesMade == 0 && (m_inFlight > 0 || !m_retries.empty()))
+        return std::nullopt;
+    queue.pop_front();
     ++job.triesMade;
+    ++m_inFlight;
     return FedRequest{id, job.request};
 }
 
 void RetryingFetcher::finished(quint64 id, const HttpResult& result)
 {
     m_pacing.observe(result);
+    --m_inFlight;
     const auto place = m_jobs.find(id);
     if (m_stopped || place == m_jobs.end())
         return;
     Job& job = place->second;
+    if (haltsService(id, job, result))
+        return;
     if (job.triesMade <= m_policy.backoff.size() && IsTransientFailure(result)) {
         const milliseconds wait = RetryAfterOf(result, m_policy.longestRetryAfter)
                                       .value_or(m_policy.backoff.value(job.triesMade - 1));
@@ -188,10 +198,69 @@ void RetryingFetcher::finished(quint64 id, const HttpResult& result)
         m_retries.push_back(id);
         return;
     }
-    if (SaysSessionEnded(result) && CarriesSession(job.request) && !m_recovery.ended()) {
+    if (awaitsSignIn(job, result)) {
         m_sessionEnded.emplace_back(id, result);
         return;
     }
+    settle(id, result);
+}
+
+bool RetryingFetcher::awaitsSignIn(const Job& job, const HttpResult& result) const
+{
+    return SaysSessionEnded(result) && CarriesSession(job.request) && !m_recovery.ended();
+}
+
+bool RetryingFetcher::haltsService(quint64 id, Job& job, const HttpResult& result)
+{
+    const bool lastTry = job.triesMade > m_policy.backoff.size() || !IsTransientFailure(result);
+    if (result.failed()) {
+        if (result.failure != HttpFailure::Transient && result.failure != HttpFailure::Unreachable)
+            return false;
+        if (!m_silentSince.isValid())
+            m_silentSince = QDateTime::currentDateTime();
+        if (job.firstSilence == Clock::time_point())
+            job.firstSilence = Clock::now();
+        // One request's tries spent, each unanswered, while no other request got an answer
+        // either: the service is gone, not this request.
+        if (!lastTry || m_lastAnswer >= job.firstSilence)
+            return false;
+        halt(id, result,
+             QCoreApplication::translate("RetryingFetcher",
+                                         "服务器自 %1 起不再应答（%2），已停止全部请求。%3")
+                 .arg(m_silentSince.toString(QStringLiteral("HH:mm:ss")),
+                      TransportFailureText(result), resumeText()));
+        return true;
+    }
+    m_lastAnswer = Clock::now();
+    m_silentSince = QDateTime();
+    // A 503 naming its wait is the service asking for less, which the pacing heeds.
+    const bool serverError =
+        result.status >= 500 && result.status <= 599 &&
+        !(result.status == 503 && RetryAfterOf(result, m_policy.longestRetryAfter).has_value());
+    const bool refused = result.status == 403 && !awaitsSignIn(job, result);
+    m_failingAnswers = serverError || refused ? m_failingAnswers + 1 : 0;
+    if (m_failingAnswers < m_policy.failingAnswersToStop)
+        return false;
+    halt(
+        id, result,
+        QCoreApplication::translate(
+            "RetryingFetcher",
+            "服务器连续 %1 次应答错误（最后一次：HTTP %2），为免账号被暂停使用，已停止全部请求。%3")
+            .arg(QString::number(m_failingAnswers), QString::number(result.status), resumeText()));
+    return true;
+}
+
+QString RetryingFetcher::resumeText()
+{
+    return QCoreApplication::translate(
+        "RetryingFetcher", "已找到的 SHA1 都已存入缓存，下次运行会从本次停下的地方继续。");
+}
+
+void RetryingFetcher::halt(quint64 id, const HttpResult& result, const QString& why)
+{
+    m_serviceHalt = why;
+    stop();
+    // Its caller hears what ended it; the others in flight are given up.
     settle(id, result);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/HttpResult.h"
 #include "platform/HttpTransport.h"
 
+#include <QDateTime>
 #include <QList>
 #include <chrono>
 #include <deque>
@@ -29,8 +30,10 @@ struct RetryPolicy
     /** Requests in flight at once, at most (1 to RequestsInFlightLimit); fewer while the
      *  service asks for less (RequestPacing). */
     int requestsInFlight = MaxRequestsInFlight;
-    /** Requests started per second, at most; 0 for no limit. */
-    double requestsPerSecond = 0;
+    /** Answers in a row of a server error (5xx other than a 503 naming its "Retry-After") or a
+     *  403 not taken for an ended session that stop the run (ServiceHalt). One more than the
+     *  tries of a request, so one file the service always fails on cannot stop it alone. */
+    int failingAnswersToStop = 5;
 };
 
 /** True for a failure that a later try may not meet: a time-out, a refused or cut-off
@@ -49,8 +52,9 @@ std::optional<std::chrono::milliseconds> RetryAfterOf(const HttpResult& result,
  *  RequestPacing for everything it sends), and sends a request that met a transient failure
  *  again after a wait ("Retry-After" or the policy's), while the others go on, until it
  *  succeeds, fails otherwise or runs out of tries. An answer may queue further requests, so
- *  one operation's listing and download pages share one batch and one limit. Cancelled through
- *  `cancel` (not owned; may be null), also while a request waits for its next try. */
+ *  one operation's listing and download pages share one batch and one limit. When the service
+ *  rather than one request is failing, it stops everything at once (serviceHalt). Cancelled
+ *  through `cancel` (not owned; may be null), also while a request waits for its next try. */
 class RetryingFetcher final : public HttpFeed
 {
 public:
@@ -84,6 +88,11 @@ public:
 
     bool cancelled() const;
 
+    /** Why the run stopped because the service, not one request, is failing: no answer at all
+     *  while a request spent its tries, or RetryPolicy::failingAnswersToStop error answers in a
+     *  row. It names since when and what came last. Empty while the service answers. */
+    const QString& serviceHalt() const { return m_serviceHalt; }
+
     /** Requests queued so far, each counted once however often it is sent. */
     int submitted() const { return m_submitted; }
     /** Requests settled so far; never more than submitted(), since only a queued request can
@@ -104,10 +113,19 @@ private:
         HttpRequest request;
         Settled done;
         qsizetype triesMade = 0;
-        Clock::time_point notBefore; // while it waits for its next try
+        Clock::time_point notBefore;    // while it waits for its next try
+        Clock::time_point firstSilence; // its first try that got no answer; unset before
     };
 
     void takeDueRetries();
+    /** Whether `result` of job `id` shows the service, not the request, failing; stops the run
+     *  when it does. */
+    bool haltsService(quint64 id, Job& job, const HttpResult& result);
+    /** Stops the run for `why`, settling job `id` with `result`. */
+    void halt(quint64 id, const HttpResult& result, const QString& why);
+    /** Whether `result` is an ended session that a sign-in may mend before job's caller hears. */
+    bool awaitsSignIn(const Job& job, const HttpResult& result) const;
+    static QString resumeText();
     /** Ends job `id` with `result`: its caller and the settled count hear of it. */
     void settle(quint64 id, const HttpResult& result);
 
@@ -123,6 +141,11 @@ private:
     int m_submitted = 0;
     int m_settledCount = 0;
     bool m_stopped = false;
+    int m_inFlight = 0;
+    Clock::time_point m_lastAnswer; // unset until an answer arrives
+    QDateTime m_silentSince;        // the first try without an answer since the last answer
+    int m_failingAnswers = 0;       // error answers in a row, as failingAnswersToStop counts
+    QString m_serviceHalt;
     EndedSessionRecovery m_recovery;
     // Answered "session ended", held until the feed has run dry and a sign-in was tried.
     std::vector<std::pair<quint64, HttpResult>> m_sessionEnded;

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "SqliteFile.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -17,9 +20,12 @@ struct StoreKey
 /** The lasting SHA1 store: (service origin, pick code) to SHA1, size in bytes and the time it
  *  was found, in the SQLite file Sha1StorePath() names. One is opened for an operation and let
  *  go at its end, so no connection outlives the operation and the folder XDG_CACHE_HOME names
- *  at the start of each operation is the one used. A store that cannot be opened, read or
- *  written (unreadable, locked past a time-out, corrupt, full, made by a newer program) says so
- *  once per file and process through the current Desktop and from then on finds nothing and
+ *  at the start of each operation is the one used. A file SQLite finds corrupt, or not a
+ *  database, is moved aside ("sha1s.sqlite.corrupt-YYYYMMDD-HHMMSS" beside it, in local time)
+ *  and a fresh store made in its place, which one message names. A store that cannot be
+ *  opened, read or written otherwise (unreadable, in a read-only place or on a full disk,
+ *  locked past a time-out, made by a newer program) is left as it is and says so, and why,
+ *  once per file and process through the current Desktop, and from then on finds nothing and
  *  keeps nothing: it is never the reason an operation fails. Several processes may use one
  *  file at once. */
 class Sha1Store
@@ -58,15 +64,24 @@ private:
 
     /** Opens the file unless open or found unusable; whether it is open. */
     bool ready();
-    bool open();
-    /** Empty when the file holds this program's schema (made now if it was new); else why not. */
-    QString prepareSchema();
-    void giveUp(const QString& reason);
+    /** Opens the file and readies its schema; nothing when it is ready to use. */
+    std::optional<SqliteFailure> open();
+    /** After `failure`: a corrupt file is moved aside and a fresh one opened, once per store;
+     *  anything else gives the store up. Whether the store is open again. */
+    bool recover(const SqliteFailure& failure);
+    /** Moves the corrupt file and its write-ahead log aside; where to, empty when it failed. */
+    QString moveAside();
+    QString troubleText(const SqliteFailure& failure) const;
+    void giveUp(const SqliteFailure& failure);
+    /** Writes what is pending in one transaction; false after a failure, then recovered from. */
+    bool write();
+    void close();
 
     QString m_origin;
     QString m_path;
     sqlite3* m_db = nullptr;
     bool m_failed = false;
+    bool m_movedAside = false;
     QList<Pending> m_pending;
     QElapsedTimer m_sinceWrite;
 };

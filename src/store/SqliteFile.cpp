@@ -81,11 +81,12 @@ QString XdgProgramFile(const char* variable, QStringView fallback, QStringView n
     return folder + QStringLiteral("/zorbel-extract/") + name.toString();
 }
 
-sqlite3* OpenSqliteFile(const QString& path, QString& reason)
+sqlite3* OpenSqliteFile(const QString& path, SqliteFailure& failure)
 {
     const QString folder = QFileInfo(path).path();
     if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, FolderMode)) {
-        reason = QCoreApplication::translate("SqliteFile", "无法建立目录 %1").arg(folder);
+        failure = {SQLITE_OK,
+                   QCoreApplication::translate("SqliteFile", "无法建立目录 %1").arg(folder)};
         return nullptr;
     }
     // The file is made owner-only before SQLite opens it; SQLite gives its -wal and -shm files
@@ -93,7 +94,8 @@ sqlite3* OpenSqliteFile(const QString& path, QString& reason)
     QFile file(path);
     if (!file.exists() && !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, FileMode) &&
         !file.exists()) {
-        reason = file.errorString();
+        failure = {file.error() == QFileDevice::ResourceError ? SQLITE_FULL : SQLITE_OK,
+                   file.errorString()};
         return nullptr;
     }
     file.close();
@@ -102,7 +104,7 @@ sqlite3* OpenSqliteFile(const QString& path, QString& reason)
     if (const int code = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
                                          SQLITE_OPEN_READWRITE, nullptr);
         code != SQLITE_OK) {
-        reason = QString::fromUtf8(sqlite3_errstr(code));
+        failure = {code, QString::fromUtf8(sqlite3_errstr(code))};
         sqlite3_close_v2(db);
         return nullptr;
     }
@@ -112,14 +114,15 @@ sqlite3* OpenSqliteFile(const QString& path, QString& reason)
 
 // Version 0 is a file just made; a later version of a schema adds its steps here, each raising
 // user_version by one inside the transaction that makes its change.
-QString PrepareSqliteSchema(sqlite3* db, int version, const QList<const char*>& creates)
+std::optional<SqliteFailure> PrepareSqliteSchema(sqlite3* db, int version,
+                                                 const QList<const char*>& creates)
 {
     if (!setWriteAheadLog(db) || !RunSql(db, "PRAGMA synchronous=NORMAL"))
-        return LastSqliteError(db);
+        return LastSqliteFailure(db);
     int found = userVersion(db);
     if (found == 0) {
         if (!RunSql(db, "BEGIN IMMEDIATE"))
-            return LastSqliteError(db);
+            return LastSqliteFailure(db);
         // Another process may have made it meanwhile.
         bool made = userVersion(db) != 0;
         for (qsizetype i = 0; !made && i < creates.size() && RunSql(db, creates[i]); ++i)
@@ -129,20 +132,21 @@ QString PrepareSqliteSchema(sqlite3* db, int version, const QList<const char*>& 
                     db,
                     QByteArray("PRAGMA user_version=" + QByteArray::number(version)).constData());
         if (!made) {
-            const QString reason = LastSqliteError(db);
+            const SqliteFailure failure = LastSqliteFailure(db);
             RunSql(db, "ROLLBACK");
-            return reason;
+            return failure;
         }
         if (!RunSql(db, "COMMIT"))
-            return LastSqliteError(db);
+            return LastSqliteFailure(db);
         found = userVersion(db);
     }
     if (found == version)
-        return {};
+        return std::nullopt;
     if (found > version)
-        return QCoreApplication::translate("SqliteFile", "它由更新版本的程序建立（格式 %1）")
-            .arg(found);
-    return LastSqliteError(db);
+        return SqliteFailure{SQLITE_OK, QCoreApplication::translate(
+                                            "SqliteFile", "它由更新版本的程序建立（格式 %1）")
+                                            .arg(found)};
+    return LastSqliteFailure(db);
 }
 
 bool RunSql(sqlite3* db, const char* sql)
@@ -150,7 +154,7 @@ bool RunSql(sqlite3* db, const char* sql)
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-QString LastSqliteError(sqlite3* db)
+SqliteFailure LastSqliteFailure(sqlite3* db)
 {
-    return QString::fromUtf8(sqlite3_errmsg(db));
+    return {sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
 }

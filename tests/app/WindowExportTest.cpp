@@ -1,5 +1,6 @@
 #include "CaseName.h"
 #include "DemoDrive.h"
+#include "SmallDisk.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 #include "app/ExportOptionsDialog.h"
@@ -330,6 +331,42 @@ TEST_F(WindowExportTest, FolderExportWritesTheShownFolderAndResolvesItsRows)
             EXPECT_TRUE(item->text(4).startsWith(film.sha1)) << row;
         }
     }
+}
+
+// A folder export onto a full disk says so in one message and leaves the disk as it was: the
+// file that was there keeps its bytes, the two it would have made are not there.
+TEST_F(WindowExportTest, FolderExportOntoAFullDiskLeavesItAsItWas)
+{
+    SmallDisk disk;
+    if (!disk.problem().isEmpty())
+        GTEST_SKIP() << disk.problem().toStdString();
+    const QString plainFile = QDir(disk.path()).filePath(QStringLiteral("demo.txt"));
+    const QByteArray earlier = "an earlier section\r\n";
+    QFile plain(plainFile);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(earlier);
+    plain.close();
+    disk.fill();
+    ExportOptions options;
+    options.folder = disk.path();
+    window->setExportOptions(options);
+
+    control<QPushButton>("CommandFolderExport").click();
+
+    // The plain file's section may fit in the page its earlier one left free; the file that
+    // finds no room is named, and the plain file is cut back.
+    ASSERT_EQ(desktop.messages.size(), 1);
+    const QString shownDisk = QDir::toNativeSeparators(disk.path());
+    const QString& text = desktop.messages.first().text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("导出文件 ") + shownDisk)) << text.toStdString();
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral(" 无法写入：磁盘已满：文件夹 %1 所在的磁盘没有剩余空间\n"
+                                     "本次导出没有写入任何文件。")
+                          .arg(shownDisk)))
+        << text.toStdString();
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("demo.txt")});
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), earlier);
 }
 
 TEST_F(WindowExportTest, FolderExportRefusesAnAccountThatCannotNameTheFiles)

@@ -2,14 +2,15 @@
 #include "DemoDriveIds.h"
 #include "DemoServiceFixture.h"
 #include "ProgramRun.h"
+#include "SqliteValue.h"
 #include "store/Sha1Store.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
-#include <sqlite3.h>
 
 using namespace std::chrono_literals;
 
@@ -31,22 +32,10 @@ QByteArray filesOf(const QString& folder)
     return all;
 }
 
-// One value of a query on the store file, read beside the program.
+// One value of a query on the store file, read beside the store.
 QString storeQuery(const char* sql)
 {
-    sqlite3* db = nullptr;
-    QString value;
-    if (sqlite3_open_v2(QFile::encodeName(Sha1StorePath()).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW)
-            value =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return value;
+    return SqliteValue(Sha1StorePath(), sql);
 }
 
 class StoreProgramTest : public DemoServiceFixture
@@ -168,8 +157,9 @@ TEST_F(StoreProgramTest, KilledExportResumes)
     EXPECT_EQ(filesOf(out.filePath("resumed")), filesOf(out.filePath("lone")));
 }
 
-// A store file full of garbage gives one warning; the export writes what it writes without it.
-TEST_F(StoreProgramTest, CorruptStoreWarnsAndTheExportWritesTheSameFiles)
+// A store file full of garbage is moved aside with one warning; the export keeps its SHA1s in
+// a fresh store and writes what it writes without one.
+TEST_F(StoreProgramTest, CorruptStoreIsMovedAsideAndTheExportWritesTheSameFiles)
 {
     QDir().mkpath(QFileInfo(Sha1StorePath()).path());
     QFile garbage(Sha1StorePath());
@@ -180,6 +170,13 @@ TEST_F(StoreProgramTest, CorruptStoreWarnsAndTheExportWritesTheSameFiles)
     const ProgramRun run = runExport("corrupt", "/我的文档");
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.err.count("zorbel-extract: the SHA1 store"), 1) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("was damaged: it has been moved to")) << run.err.constData();
+    EXPECT_EQ(storeQuery("SELECT count(*) FROM sha1s"), "8");
+    EXPECT_EQ(QFileInfo(Sha1StorePath())
+                  .dir()
+                  .entryList({QStringLiteral("sha1s.sqlite.corrupt-*")}, QDir::Files)
+                  .size(),
+              1);
     const ProgramRun lone = runExport("lone", "/我的文档", true);
     EXPECT_EQ(filesOf(out.filePath("corrupt")), filesOf(out.filePath("lone")));
 }

@@ -46,8 +46,8 @@ TEST_F(AddFileTest, AddedFileIsListedWithItsDownloadPage)
     const std::string cookie = SessionCookieOf(login);
     EXPECT_FALSE(namesListed(cookie).contains(QStringLiteral("新 #1.txt")));
 
-    for (const std::string& refused : {"cid=999&name=a&size=1", "cid=1001&size=1",
-                                       "cid=1001&name=a&size=-1", "cid=1001&name=a&size=many"}) {
+    for (const char* refused : {"cid=999&name=a&size=1", "cid=1001&size=1",
+                                "cid=1001&name=a&size=-1", "cid=1001&name=a&size=many"}) {
         const httplib::Result answer =
             client().Post("/demo/files", refused, "application/x-www-form-urlencoded");
         ASSERT_TRUE(answer);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTimer>
 #include <algorithm>
 #include <csignal>
@@ -281,25 +282,35 @@ TEST_F(ExportTest, FileNamesCarryTheAccountAndTheForumSuffixes)
 struct UnwritableCase
 {
     const char* name;
-    QString blocked;         // the file that cannot be written
-    bool atOpen;             // a folder of that name (else a file that takes no bytes)
-    QString cause;           // how the message words the cause
-    QStringList written;     // the files that did receive the section
-    QString writtenSentence; // how the message names them
+    QString blocked;    // the file that cannot be written
+    bool atOpen;        // a folder of that name (else a file that takes no bytes)
+    QString cause;      // how the message words the cause; %1: the folder's path
+    bool earlierExport; // the files hold an earlier export's section
 };
 
 class UnwritableFileTest : public ExportTest, public ::testing::WithParamInterface<UnwritableCase>
 {
 };
 
-TEST_P(UnwritableFileTest, ReportsTheFileAndTheFilesWrittenAndStops)
+// The three files are one unit: when one cannot be written, the others are as before: what
+// the export made is gone, what was there holds the same bytes.
+TEST_P(UnwritableFileTest, ReportsTheFileAndLeavesTheFilesAsTheyWere)
 {
     const UnwritableCase& param = GetParam();
+    appendTicked(ResolvedRow(QStringLiteral("中文.txt"), QStringLiteral("abc123")));
+    if (param.earlierExport) {
+        ASSERT_EQ(exportRows(), ExportOutcome::Written);
+        QFile::remove(param.blocked);
+    }
+    QHash<QString, QByteArray> before;
+    for (const QString& file : {PlainFile, IeFile, ChromeFile}) {
+        if (QFileInfo::exists(file))
+            before.insert(file, FileBytes(file));
+    }
     if (param.atOpen)
         ASSERT_TRUE(QDir().mkdir(param.blocked));
     else if (!QFile::link(QStringLiteral("/dev/full"), param.blocked))
         GTEST_SKIP() << "no /dev/full here";
-    appendTicked(ResolvedRow(QStringLiteral("中文.txt"), QStringLiteral("abc123")));
 
     EXPECT_EQ(exportRows(), ExportOutcome::WriteFailed);
 
@@ -307,37 +318,33 @@ TEST_P(UnwritableFileTest, ReportsTheFileAndTheFilesWrittenAndStops)
     const RecordingDesktop::Message& message = desktop.messages[0];
     EXPECT_EQ(message.title, QStringLiteral("错误"));
     EXPECT_EQ(message.icon, Desktop::Icon::Warning);
-    const QString path = QDir::toNativeSeparators(QFileInfo(param.blocked).absoluteFilePath());
-    EXPECT_EQ(message.text, QStringLiteral("导出文件 %1 无法写入：%2\n%3")
-                                .arg(path, param.cause, param.writtenSentence));
+    const QFileInfo blocked(param.blocked);
+    EXPECT_EQ(message.text,
+              QStringLiteral("导出文件 %1 无法写入：%2\n本次导出没有写入任何文件。")
+                  .arg(QDir::toNativeSeparators(blocked.absoluteFilePath()),
+                       param.cause.arg(QDir::toNativeSeparators(blocked.absolutePath()))));
     for (const QString& file : {PlainFile, IeFile, ChromeFile}) {
         if (file == param.blocked)
             continue;
-        EXPECT_EQ(QFileInfo::exists(file), param.written.contains(file)) << file.toStdString();
+        EXPECT_EQ(QFileInfo::exists(file), before.contains(file)) << file.toStdString();
+        EXPECT_EQ(FileBytes(file), before.value(file)) << file.toStdString();
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, UnwritableFileTest,
-    ::testing::Values(UnwritableCase{"PlainIsAFolder",
-                                     PlainFile,
-                                     true,
-                                     QStringLiteral("那里已有一个同名的文件夹"),
-                                     {},
-                                     QStringLiteral("本次导出没有写入任何文件。")},
-                      UnwritableCase{"ForumIeIsAFolder",
-                                     IeFile,
-                                     true,
-                                     QStringLiteral("那里已有一个同名的文件夹"),
-                                     {PlainFile},
-                                     QStringLiteral("本次导出已写入：tester.txt")},
-                      UnwritableCase{
-                          "ForumChromeDeviceIsFull",
-                          ChromeFile,
-                          false,
-                          QStringLiteral("磁盘空间不足"),
-                          {PlainFile, IeFile},
-                          QStringLiteral("本次导出已写入：tester.txt、tester[贴吧+IE] .txt")}),
+    ::testing::Values(UnwritableCase{"PlainIsAFolder", PlainFile, true,
+                                     QStringLiteral("那里已有一个同名的文件夹"), false},
+                      UnwritableCase{"ForumIeIsAFolder", IeFile, true,
+                                     QStringLiteral("那里已有一个同名的文件夹"), false},
+                      UnwritableCase{"ForumIeIsAFolderAfterAnExport", IeFile, true,
+                                     QStringLiteral("那里已有一个同名的文件夹"), true},
+                      UnwritableCase{"ForumChromeDeviceIsFull", ChromeFile, false,
+                                     QStringLiteral("磁盘已满：文件夹 %1 所在的磁盘没有剩余空间"),
+                                     false},
+                      UnwritableCase{"ForumChromeDeviceIsFullAfterAnExport", ChromeFile, false,
+                                     QStringLiteral("磁盘已满：文件夹 %1 所在的磁盘没有剩余空间"),
+                                     true}),
     CaseName());
 
 // Lets files of the process grow to `bytes` at most; a write beyond is cut short.
@@ -373,9 +380,7 @@ TEST_F(ExportTest, WriteCutShortLeavesNoPartOfTheSection)
     }
     EXPECT_EQ(FileBytes(PlainFile), plain);
     ASSERT_EQ(desktop.messages.size(), 1);
-    EXPECT_TRUE(desktop.messages[0].text.contains(
-        QStringLiteral("：只写入了 10 字节（共 %1 字节）\n本次导出没有写入任何文件。")
-            .arg(plain.size())))
+    EXPECT_TRUE(desktop.messages[0].text.contains(QStringLiteral("：无法写入（")))
         << desktop.messages[0].text.toStdString();
 }
 

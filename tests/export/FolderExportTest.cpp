@@ -198,13 +198,17 @@ TEST_F(FolderExportTest, TransientFailuresAreRetriedUntilTheyClear)
     EXPECT_TRUE(desktop.messages.isEmpty());
 }
 
+// One file the service always fails on is tried four times and named; it cannot stop the run
+// as a failing service would.
 TEST_F(FolderExportTest, RetriesExhaustedNameTheFileAndWhy)
 {
-    service.setFault(DemoService::Endpoint::DownloadPage, {.status = 500});
+    const QString pickCode = DemoFileWithId("20033").pickCode; // 演示文稿.pptx
+    service.setFault(DemoService::Endpoint::DownloadPage,
+                     {.status = 500, .targetContains = "pickcode=" + pickCode.toUtf8() + "&"});
     EXPECT_EQ(exportFolder(DemoDriveIds::Report, false), ExportOutcome::FetchFailed);
     expectNothingWrittenAndOneMessageWith(QStringLiteral(
         "无法获取文件“演示文稿.pptx”的下载页：Http错误代码:500（多次重试后仍然失败）"));
-    EXPECT_EQ(downloadTargets().size(), 3 * 4);
+    EXPECT_EQ(downloadTargets().filter(pickCode).size(), 4);
 }
 
 TEST_F(FolderExportTest, ListingThatFailsNamesTheFolder)

@@ -242,6 +242,7 @@ void DemoService::Impl::answerAlone(const std::optional<Endpoint>& endpoint,
 void DemoService::Impl::record(const httplib::Request& request, std::optional<Endpoint> endpoint)
 {
     LoggedRequest entry;
+    entry.received = std::chrono::steady_clock::now();
     entry.endpoint = endpoint;
     entry.method = textOf(request.method);
     entry.target = textOf(request.target);

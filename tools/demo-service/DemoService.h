@@ -66,7 +66,8 @@ public:
         QString target; // path and query, as sent
         QMap<QString, QString> headers;
         QByteArray body;
-        std::optional<Endpoint> endpoint; // none: a request no endpoint serves
+        std::optional<Endpoint> endpoint;               // none: a request no endpoint serves
+        std::chrono::steady_clock::time_point received; // when it had been read
     };
 
     /** Serves `drive`, which must outlive the service. */
