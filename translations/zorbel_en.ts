@@ -180,44 +180,6 @@ account at the service; done also when it keeps none.</translation>
         <translation>&quot;%1&quot; shows how to use it.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</source>
-        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
-        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</translation>
-    </message>
-    <message>
         <source>links needs a command: convert</source>
         <translation>links needs a command: convert</translation>
     </message>
@@ -264,6 +226,90 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>--force goes with --out=&lt;file&gt;</source>
         <translation>--force goes with --out=&lt;file&gt;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</source>
+        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</source>
+        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</translation>
+    </message>
+    <message>
+        <source>Usage: %1 history [--account=&lt;name&gt;] [--format=tsv|json]
+       %1 history show N [--to=&lt;format&gt;]
+</source>
+        <translation>Usage: %1 history [--account=&lt;name&gt;] [--format=tsv|json]
+       %1 history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in ~/.local/share/zorbel-extract/.</source>
+        <translation>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
+    </message>
+    <message>
+        <source>Write the files of export N.</source>
+        <translation>Write the files of export N.</translation>
+    </message>
+    <message>
+        <source>--to goes with history show N</source>
+        <translation>--to goes with history show N</translation>
+    </message>
+    <message>
+        <source>--account needs a name</source>
+        <translation>--account needs a name</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;history %1&quot;; history has the command show</source>
+        <translation>unknown command &quot;history %1&quot;; history has the command show</translation>
+    </message>
+    <message>
+        <source>history show N takes --to=&lt;format&gt;, not --format or --account</source>
+        <translation>history show N takes --to=&lt;format&gt;, not --format or --account</translation>
+    </message>
+    <message>
+        <source>history show needs one export number N, 1 or more, as history lists them</source>
+        <translation>history show needs one export number N, 1 or more, as history lists them</translation>
     </message>
 </context>
 <context>
@@ -380,6 +426,14 @@ line was refused or a file could not be read, with 1 when none could.</translati
         <source>Leave out the summary line on standard error.</source>
         <translation>Leave out the summary line on standard error.</translation>
     </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
+        <translation>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</translation>
+    </message>
+    <message>
+        <source>List only the exports of this account.</source>
+        <translation>List only the exports of this account.</translation>
+    </message>
 </context>
 <context>
     <name>Exchange</name>
@@ -390,6 +444,17 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>Http错误代码:%1</source>
         <translation>HTTP error code: %1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+</context>
+<context>
+    <name>ExportHistory</name>
+    <message>
+        <source>导出记录“%1”无法使用（%2），本次导出照常写入文件，但不记入导出记录，也无法据此略过导出过的文件。</source>
+        <translation>the export history &quot;%1&quot; cannot be used (%2): this export writes its files as usual, but is not recorded, and files exported before cannot be left out.</translation>
     </message>
     <message>
         <source>提示</source>
@@ -509,6 +574,14 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>；</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>只导出新文件</source>
+        <translation>Only new files</translation>
+    </message>
+    <message>
+        <source>略过此账号曾经导出过的文件，也不获取它们的下载页</source>
+        <translation>Leave out the files this account exported before, without fetching their download pages</translation>
     </message>
 </context>
 <context>
@@ -633,6 +706,12 @@ Files and folders skipped: %3
         <source>打开所在文件夹</source>
         <translation>Open its folder</translation>
     </message>
+    <message>
+        <source>曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）
+</source>
+        <translation>Files left out as exported before: %1 (counted among those filtered out)
+</translation>
+    </message>
 </context>
 <context>
     <name>FolderLocation</name>
@@ -682,6 +761,21 @@ Files and folders skipped: %3
     <message>
         <source>无法读取%1：服务器的应答不是目录列表</source>
         <translation>Cannot read %1: the server&apos;s answer is not a folder listing</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>cannot write to standard output: %1</translation>
+    </message>
+    <message>
+        <source>no export number %1 in the history; history lists them</source>
+        <translation>no export number %1 in the history; history lists them</translation>
+    </message>
+    <message>
+        <source>files left out without a SHA1 (their download page showed none): %1</source>
+        <translation>files left out without a SHA1 (their download page showed none): %1</translation>
     </message>
 </context>
 <context>
@@ -931,14 +1025,6 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
 <context>
     <name>Sha1Store</name>
     <message>
-        <source>无法建立目录 %1</source>
-        <translation>cannot make the folder %1</translation>
-    </message>
-    <message>
-        <source>它由更新版本的程序建立（格式 %1）</source>
-        <translation>it was made by a newer version of the program (format %1)</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>Notice</translation>
     </message>
@@ -975,6 +1061,17 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     </message>
 </context>
 <context>
+    <name>SqliteFile</name>
+    <message>
+        <source>无法建立目录 %1</source>
+        <translation>cannot make the folder %1</translation>
+    </message>
+    <message>
+        <source>它由更新版本的程序建立（格式 %1）</source>
+        <translation>it was made by a newer version of the program (format %1)</translation>
+    </message>
+</context>
+<context>
     <name>Subcommands</name>
     <message>
         <source>no folder with id %1</source>
@@ -995,6 +1092,10 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     <message>
         <source>wrote %1 rows to each of the three export files in %2</source>
         <translation>wrote %1 rows to each of the three export files in %2</translation>
+    </message>
+    <message>
+        <source>files left out as exported before: %1</source>
+        <translation>files left out as exported before: %1</translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1787,10 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     <message>
         <source>错误</source>
         <translation>Error</translation>
+    </message>
+    <message>
+        <source>（略过 %1 个曾经导出过的文件）</source>
+        <translation> (%1 files exported before left out)</translation>
     </message>
 </context>
 <context>

@@ -179,44 +179,6 @@ account at the service; done also when it keeps none.</source>
         <translation>用法见 &quot;%1&quot;。</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</source>
-        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-      %1 ls [选项] [FOLDER]
-      %1 export [选项] [FOLDER]
-      %1 login|logout --account=&lt;name&gt; [选项]
-      %1 links convert [选项] FILE...
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
-
-不带命令时打开窗口。以下命令无需显示器即可运行：
-  ls      列出目录中的条目，可按需附带 SHA1
-  export  写出目录的三个导出文件，与窗口的目录导出相同
-  login   登录一次，并把会话保存在系统密钥环中
-  logout  删除密钥环为账号保存的内容
-  links   转换链接文件的布局、合并链接文件、去除重复
-&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
-        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout 和 links</translation>
-    </message>
-    <message>
         <source>links needs a command: convert</source>
         <translation>links 需要一个命令：convert</translation>
     </message>
@@ -262,6 +224,90 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>--force goes with --out=&lt;file&gt;</source>
         <translation>--force 需与 --out=&lt;file&gt; 一起使用</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</source>
+        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+      %1 ls [选项] [FOLDER]
+      %1 export [选项] [FOLDER]
+      %1 login|logout --account=&lt;name&gt; [选项]
+      %1 links convert [选项] FILE...
+      %1 history [选项] | history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
+
+不带命令时打开窗口。以下命令无需显示器即可运行：
+  ls      列出目录中的条目，可按需附带 SHA1
+  export  写出目录的三个导出文件，与窗口的目录导出相同
+  login   登录一次，并把会话保存在系统密钥环中
+  logout  删除密钥环为账号保存的内容
+  links   转换链接文件的布局、合并链接文件、去除重复
+  history 列出写出了文件的导出，或以链接写出某次导出的文件
+&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</source>
+        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout、links 和 history</translation>
+    </message>
+    <message>
+        <source>Usage: %1 history [--account=&lt;name&gt;] [--format=tsv|json]
+       %1 history show N [--to=&lt;format&gt;]
+</source>
+        <translation>用法：%1 history [--account=&lt;name&gt;] [--format=tsv|json]
+      %1 history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in ~/.local/share/zorbel-extract/.</source>
+        <translation>按先后列出写出了文件的导出：编号、时间（UTC）、账号、目录、
+行数和导出文件所在的文件夹。&quot;history show N&quot; 以 links convert
+的任一格式把第 N 次导出的文件写成链接。导出记录位于
+~/.local/share/zorbel-extract/。</translation>
+    </message>
+    <message>
+        <source>Write the files of export N.</source>
+        <translation>写出第 N 次导出的文件。</translation>
+    </message>
+    <message>
+        <source>--to goes with history show N</source>
+        <translation>--to 只用于 history show N</translation>
+    </message>
+    <message>
+        <source>--account needs a name</source>
+        <translation>--account 需要一个名称</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;history %1&quot;; history has the command show</source>
+        <translation>未知命令 &quot;history %1&quot;；history 的命令只有 show</translation>
+    </message>
+    <message>
+        <source>history show N takes --to=&lt;format&gt;, not --format or --account</source>
+        <translation>history show N 接受 --to=&lt;format&gt;，不接受 --format 或 --account</translation>
+    </message>
+    <message>
+        <source>history show needs one export number N, 1 or more, as history lists them</source>
+        <translation>history show 需要一个导出编号 N（1 或以上），即 history 列出的编号</translation>
     </message>
 </context>
 <context>
@@ -378,6 +424,14 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <source>Leave out the summary line on standard error.</source>
         <translation>不在标准错误上写摘要行。</translation>
     </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
+        <translation>略过此账号在此服务上曾经导出过的每个文件（依据导出记录 ~/.local/share/zorbel-extract/），也不获取它的下载页。</translation>
+    </message>
+    <message>
+        <source>List only the exports of this account.</source>
+        <translation>只列出此账号的导出。</translation>
+    </message>
 </context>
 <context>
     <name>Exchange</name>
@@ -388,6 +442,17 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>Http错误代码:%1</source>
         <translation>Http错误代码:%1</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>ExportHistory</name>
+    <message>
+        <source>导出记录“%1”无法使用（%2），本次导出照常写入文件，但不记入导出记录，也无法据此略过导出过的文件。</source>
+        <translation>导出记录“%1”无法使用（%2），本次导出照常写入文件，但不记入导出记录，也无法据此略过导出过的文件。</translation>
     </message>
     <message>
         <source>提示</source>
@@ -507,6 +572,14 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>；</source>
         <translation>；</translation>
+    </message>
+    <message>
+        <source>只导出新文件</source>
+        <translation>只导出新文件</translation>
+    </message>
+    <message>
+        <source>略过此账号曾经导出过的文件，也不获取它们的下载页</source>
+        <translation>略过此账号曾经导出过的文件，也不获取它们的下载页</translation>
     </message>
 </context>
 <context>
@@ -631,6 +704,12 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <source>打开所在文件夹</source>
         <translation>打开所在文件夹</translation>
     </message>
+    <message>
+        <source>曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）
+</source>
+        <translation>曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）
+</translation>
+    </message>
 </context>
 <context>
     <name>FolderLocation</name>
@@ -680,6 +759,21 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>无法读取%1：服务器的应答不是目录列表</source>
         <translation>无法读取%1：服务器的应答不是目录列表</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryCommand</name>
+    <message>
+        <source>cannot write to standard output: %1</source>
+        <translation>无法写入标准输出：%1</translation>
+    </message>
+    <message>
+        <source>no export number %1 in the history; history lists them</source>
+        <translation>导出记录中没有编号为 %1 的导出；history 可列出全部编号</translation>
+    </message>
+    <message>
+        <source>files left out without a SHA1 (their download page showed none): %1</source>
+        <translation>因没有 SHA1（下载页未显示）而略去的文件：%1 个</translation>
     </message>
 </context>
 <context>
@@ -929,14 +1023,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
 <context>
     <name>Sha1Store</name>
     <message>
-        <source>无法建立目录 %1</source>
-        <translation>无法建立目录 %1</translation>
-    </message>
-    <message>
-        <source>它由更新版本的程序建立（格式 %1）</source>
-        <translation>它由更新版本的程序建立（格式 %1）</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>
@@ -973,6 +1059,17 @@ line was refused or a file could not be read, with 1 when none could.</source>
     </message>
 </context>
 <context>
+    <name>SqliteFile</name>
+    <message>
+        <source>无法建立目录 %1</source>
+        <translation>无法建立目录 %1</translation>
+    </message>
+    <message>
+        <source>它由更新版本的程序建立（格式 %1）</source>
+        <translation>它由更新版本的程序建立（格式 %1）</translation>
+    </message>
+</context>
+<context>
     <name>Subcommands</name>
     <message>
         <source>no folder with id %1</source>
@@ -993,6 +1090,10 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>wrote %1 rows to each of the three export files in %2</source>
         <translation>已向 %2 中的三个导出文件各写入 %1 行</translation>
+    </message>
+    <message>
+        <source>files left out as exported before: %1</source>
+        <translation>因曾经导出过而略去的文件：%1 个</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +1785,10 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>错误</source>
         <translation>错误</translation>
+    </message>
+    <message>
+        <source>（略过 %1 个曾经导出过的文件）</source>
+        <translation>（略过 %1 个曾经导出过的文件）</translation>
     </message>
 </context>
 <context>

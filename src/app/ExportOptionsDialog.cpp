@@ -114,11 +114,9 @@ ExportOptionsDialog::ExportOptionsDialog(const ExportOptions& options, QWidget* 
     grid->addWidget(browse, grid->rowCount() - 1, ButtonColumn);
     connect(browse, &QPushButton::clicked, this, &ExportOptionsDialog::browseFolder);
 
-    m_keepGoingBox = new QCheckBox(tr("跳过无法获取的文件"), this);
-    m_keepGoingBox->setObjectName(QStringLiteral("KeepGoing"));
-    m_keepGoingBox->setChecked(options.keepGoing);
-    grid->addWidget(m_keepGoingBox, grid->rowCount(), FieldColumn, 1, 3);
-    connect(m_keepGoingBox, &QCheckBox::toggled, this, &ExportOptionsDialog::check);
+    m_keepGoingBox = addTick("KeepGoing", tr("跳过无法获取的文件"), options.keepGoing);
+    m_onlyNewBox = addTick("OnlyNewFiles", tr("只导出新文件"), options.onlyNew);
+    m_onlyNewBox->setToolTip(tr("略过此账号曾经导出过的文件，也不获取它们的下载页"));
 
     auto* syntax =
         new QLabel(tr("模式比对目录下的路径，不分大小写：* 不跨目录，** 跨目录，? 一个字符，"
@@ -156,6 +154,17 @@ QLineEdit* ExportOptionsDialog::addField(const char* name, const QString& captio
     return field;
 }
 
+QCheckBox* ExportOptionsDialog::addTick(const char* name, const QString& caption, bool ticked)
+{
+    auto* grid = static_cast<QGridLayout*>(layout());
+    auto* tick = new QCheckBox(caption, this);
+    tick->setObjectName(QLatin1String(name));
+    tick->setChecked(ticked);
+    grid->addWidget(tick, grid->rowCount(), FieldColumn, 1, 3);
+    connect(tick, &QCheckBox::toggled, this, &ExportOptionsDialog::check);
+    return tick;
+}
+
 void ExportOptionsDialog::browseFolder()
 {
     const QString folder =
@@ -173,6 +182,7 @@ void ExportOptionsDialog::check()
     options.maxSize = m_maxSizeField->text();
     options.folder = m_folderField->text();
     options.keepGoing = m_keepGoingBox->isChecked();
+    options.onlyNew = m_onlyNewBox->isChecked();
     const QList<ExportOptionProblem> problems = ReadExportOptions(options);
 
     const std::pair<QLineEdit*, QString ExportOptions::*> fields[] = {
@@ -242,5 +252,7 @@ QString FilterSummary(const ExportOptions& options)
     if (filter.maxSize)
         parts.append(QCoreApplication::translate("ExportOptionsDialog", "至多 %1")
                          .arg(options.maxSize.trimmed()));
+    if (options.onlyNew)
+        parts.append(QCoreApplication::translate("ExportOptionsDialog", "只导出新文件"));
     return parts.join(QCoreApplication::translate("ExportOptionsDialog", "；"));
 }

@@ -20,7 +20,8 @@ struct ExportOptions
     QString maxSize;
     QString folder; // where the export files go; empty: the working folder
     bool keepGoing = false;
-    ExportFilter filter; // the patterns and sizes above, read
+    bool onlyNew = false; // leave out files an earlier export of the account wrote
+    ExportFilter filter;  // the patterns and sizes above, read
 };
 
 /** A typed value of ExportOptions that cannot be used, and why, in the window's words. */
@@ -35,9 +36,9 @@ struct ExportOptionProblem
 QList<ExportOptionProblem> ReadExportOptions(ExportOptions& options);
 
 /** "导出选项": the fields IncludePatterns, ExcludePatterns, MinSize, MaxSize, ExportFolder (with
- *  "浏览…", BrowseExportFolder) and the tick KeepGoing. Every change is checked at once: a value
- *  that cannot be used shows why beside its field (the label `<field>Problem`) and OK stays
- *  disabled until none is left. */
+ *  "浏览…", BrowseExportFolder) and the ticks KeepGoing and OnlyNewFiles. Every change is checked
+ * at once: a value that cannot be used shows why beside its field (the label `<field>Problem`) and
+ * OK stays disabled until none is left. */
 class ExportOptionsDialog final : public QDialog
 {
     Q_OBJECT
@@ -51,6 +52,7 @@ public:
 private:
     QLineEdit* addField(const char* name, const QString& caption, const QString& text,
                         const QString& hint);
+    QCheckBox* addTick(const char* name, const QString& caption, bool ticked);
     void browseFolder();
     /** Reads every field into the options and shows what is wrong with each. */
     void check();
@@ -61,6 +63,7 @@ private:
     QLineEdit* m_maxSizeField = nullptr;
     QLineEdit* m_folderField = nullptr;
     QCheckBox* m_keepGoingBox = nullptr;
+    QCheckBox* m_onlyNewBox = nullptr;
     QDialogButtonBox* m_buttons = nullptr;
     ExportOptions m_options;
 };

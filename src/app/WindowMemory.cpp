@@ -102,12 +102,19 @@ constexpr std::pair<const char*, QString ExportOptions::*> ExportOptionKeys[] = 
     {"folder", &ExportOptions::folder},
 };
 
+// Its ticks, the same way.
+constexpr std::pair<const char*, bool ExportOptions::*> ExportOptionTicks[] = {
+    {"keep_going", &ExportOptions::keepGoing},
+    {"only_new", &ExportOptions::onlyNew},
+};
+
 void saveExportOptions(const frmTest& window, QSettings& settings)
 {
     const ExportOptions& options = window.exportOptions();
     for (const auto& [key, value] : ExportOptionKeys)
         settings.setValue(QLatin1String(key), options.*value);
-    settings.setValue(QStringLiteral("keep_going"), options.keepGoing);
+    for (const auto& [key, tick] : ExportOptionTicks)
+        settings.setValue(QLatin1String(key), options.*tick);
 }
 
 void restoreExportOptions(frmTest& window, const QSettings& settings)
@@ -115,7 +122,8 @@ void restoreExportOptions(frmTest& window, const QSettings& settings)
     ExportOptions options;
     for (const auto& [key, value] : ExportOptionKeys)
         options.*value = settings.value(QLatin1String(key)).toString();
-    options.keepGoing = settings.value(QStringLiteral("keep_going")).toBool();
+    for (const auto& [key, tick] : ExportOptionTicks)
+        options.*tick = settings.value(QLatin1String(key)).toBool();
     // A value the dialog would refuse (edited by hand, or a folder since removed) falls back to
     // its default, so the window never starts with options it could not have accepted.
     for (const ExportOptionProblem& problem : ReadExportOptions(options))

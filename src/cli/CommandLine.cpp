@@ -84,12 +84,13 @@ struct SubcommandName
     const char* name;
 };
 
-constexpr std::array<SubcommandName, 5> SubcommandNames{{
+constexpr std::array<SubcommandName, 6> SubcommandNames{{
     {Subcommand::List, "ls"},
     {Subcommand::Export, "export"},
     {Subcommand::Login, "login"},
     {Subcommand::Logout, "logout"},
     {Subcommand::LinksConvert, "links"},
+    {Subcommand::History, "history"},
 }};
 
 QString subcommandName(Subcommand command)
@@ -196,6 +197,8 @@ CommandLine::CommandLine(const QStringList& arguments)
         readWindowOptions(arguments);
     else if (named->command == Subcommand::LinksConvert)
         readLinksOptions(arguments);
+    else if (named->command == Subcommand::History)
+        readHistoryOptions(arguments);
     else
         readSubcommandOptions(named->command, arguments);
 }
@@ -289,7 +292,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
                  "       %1 ls [options] [FOLDER]\n"
                  "       %1 export [options] [FOLDER]\n"
                  "       %1 login|logout --account=<name> [options]\n"
-                 "       %1 links convert [options] FILE...\n")
+                 "       %1 links convert [options] FILE...\n"
+                 "       %1 history [options] | history show N [--to=<format>]\n")
                   .arg(ProgramName);
     parser.setApplicationDescription(
         tr("Browse a Zorbel cloud drive and export its files in the standard extraction "
@@ -301,6 +305,7 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
            "  login   sign in once and keep the session in the OS keyring\n"
            "  logout  remove what the keyring keeps for an account\n"
            "  links   convert link files between layouts, merge them, drop duplicates\n"
+           "  history list the exports that wrote their files, or one's files as links\n"
            "\"%1 <command> --help\" shows a command's options.")
             .arg(ProgramName));
     for (const OptionText& option :
@@ -314,7 +319,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(
-            tr("unknown command \"%1\"; the commands are ls, export, login, logout and links")
+            tr("unknown command \"%1\"; the commands are ls, export, login, logout, links and "
+               "history")
                 .arg(parser.positionalArguments().first()));
     if (const QString error = readServiceOptions(parser, ServiceOption, CaFileOption,
                                                  m_window.serviceBase, m_window.caFile);
@@ -356,6 +362,7 @@ void CommandLine::readSubcommandOptions(Subcommand command, const QStringList& a
         addOption(FormatOption);
     } else {
         addOption(OutOption);
+        addOption(NewOption);
     }
     for (const OptionText& option :
          {IncludeOption, ExcludeOption, MinSizeOption, MaxSizeOption, MaxDepthOption,
@@ -471,6 +478,7 @@ bool CommandLine::readSubcommandValues(Subcommand command)
     options.quiet = parser.isSet(QuietOption);
     options.keepGoing = parser.isSet(KeepGoingOption);
     options.refresh = parser.isSet(RefreshOption);
+    options.onlyNew = command == Subcommand::Export && parser.isSet(NewOption);
     if (command == Subcommand::Export) {
         options.outFolder = absolutePath(parser.value(OutOption));
         if (parser.isSet(OutOption) && options.outFolder.isEmpty()) {

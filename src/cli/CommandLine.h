@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 /** What the window is opened with. */
 struct WindowOptions
@@ -26,6 +27,7 @@ enum class Subcommand
     Login,        // login: sign in once and keep the session in the keyring
     Logout,       // logout: remove what the keyring keeps for the account
     LinksConvert, // links convert: read link files, write their links as one list
+    History,      // history: list the exports that wrote their files, or one's files as links
 };
 
 enum class OutputFormat
@@ -44,6 +46,15 @@ struct LinksOptions
     bool force = false;  // the out file may replace one that exists
 
     friend bool operator==(const LinksOptions&, const LinksOptions&) = default;
+};
+
+/** What `history` is run with. */
+struct HistoryOptions
+{
+    std::optional<qint64> shownRun;        // history show N: the run whose files are written
+    LinkFormat format = LinkFormat::Lines; // history show only
+
+    friend bool operator==(const HistoryOptions&, const HistoryOptions&) = default;
 };
 
 /** What a subcommand is run with, every value checked. */
@@ -67,6 +78,8 @@ struct SubcommandOptions
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
     LinksOptions links;        // links convert only
+    bool onlyNew = false;      // export only: leave out files earlier exports wrote
+    HistoryOptions history;    // history only; `account` (may be empty) picks the runs
 
     friend bool operator==(const SubcommandOptions&, const SubcommandOptions&) = default;
 };
@@ -116,7 +129,10 @@ private:
     bool readFilter();
     void readAccountCommandOptions(Subcommand command, const QStringList& arguments);
     bool readAccountAndService(Subcommand command);
-    void readLinksOptions(const QStringList& arguments); // in CommandLineLinks.cpp
+    void readLinksOptions(const QStringList& arguments);   // in CommandLineLinks.cpp
+    void readHistoryOptions(const QStringList& arguments); // in CommandLineHistory.cpp
+    /** The format --to names; nothing after a usage error. In CommandLineLinks.cpp. */
+    std::optional<LinkFormat> readLinkFormat();
     void fail(const QString& error);
     void addOption(const QCommandLineOption& option);
     QString parseError(const QStringList& arguments) const;

@@ -11,6 +11,16 @@ bool isHelp(const QString& argument)
 
 } // namespace
 
+std::optional<LinkFormat> CommandLine::readLinkFormat()
+{
+    const QString name = m_parser->value(ToOption);
+    const std::optional<LinkFormat> format = LinkFormatNamed(name);
+    if (!format)
+        fail(tr("--to needs one of %1, not \"%2\"")
+                 .arg(LinkFormatNames().join(QStringLiteral(", ")), name));
+    return format;
+}
+
 void CommandLine::readLinksOptions(const QStringList& arguments)
 {
     QCommandLineParser& parser = *m_parser;
@@ -43,11 +53,9 @@ void CommandLine::readLinksOptions(const QStringList& arguments)
         return;
 
     LinksOptions& links = m_subcommand.links;
-    const std::optional<LinkFormat> format = LinkFormatNamed(parser.value(ToOption));
-    if (!format) {
-        return fail(tr("--to needs one of %1, not \"%2\"")
-                        .arg(LinkFormatNames().join(QStringLiteral(", ")), parser.value(ToOption)));
-    }
+    const std::optional<LinkFormat> format = readLinkFormat();
+    if (!format)
+        return;
     links.format = *format;
     links.files = parser.positionalArguments();
     if (links.files.isEmpty())

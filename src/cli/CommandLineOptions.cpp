@@ -110,6 +110,21 @@ const OptionText RefreshOption{
             "Fetch every download page again instead of taking SHA1s from the "
             "store (~/.cache/zorbel-extract/), and update the store.");
     }};
+const OptionText NewOption{
+    {QStringLiteral("new")}, [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Leave out every file that an earlier export of the account at this service wrote, "
+            "as the export history (~/.local/share/zorbel-extract/) says; its download page is "
+            "not fetched.");
+    }};
+const OptionText HistoryAccountOption{{QStringLiteral("account")},
+                                      [] {
+                                          return QCoreApplication::translate(
+                                              "CommandLineOptions",
+                                              "List only the exports of this account.");
+                                      },
+                                      QStringLiteral("name")};
 const OptionText FormatOption{
     {QStringLiteral("format")},
     [] {

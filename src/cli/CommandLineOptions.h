@@ -36,6 +36,8 @@ extern const OptionText QuietOption;
 extern const OptionText Sha1Option;
 extern const OptionText KeepGoingOption;
 extern const OptionText RefreshOption;
+extern const OptionText NewOption;
+extern const OptionText HistoryAccountOption;
 extern const OptionText FormatOption;
 extern const OptionText OutOption;
 extern const OptionText IncludeOption;

@@ -3,12 +3,14 @@
 #include "AccountCommands.h"
 #include "ExitCodes.h"
 #include "FolderLocation.h"
+#include "HistoryCommand.h"
 #include "Interrupt.h"
 #include "LinksCommand.h"
 #include "ListingOutput.h"
 #include "OutFolder.h"
 #include "ProgressLine.h"
 #include "Voice.h"
+#include "export/ExportRecord.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
 #include "platform/HttpTransport.h"
@@ -145,9 +147,12 @@ int exportFolder(const SubcommandOptions& options, const CommandSession& session
 {
     FolderCommand command(options, session);
     int exitCode = 0;
-    const std::optional<WalkScope> scope = command.scope(exitCode);
+    std::optional<WalkScope> scope = command.scope(exitCode);
     if (!scope)
         return exitCode;
+    scope->shownFolder = options.folder;
+    if (options.onlyNew)
+        scope->sharedBefore = ExportedBefore(options.account);
     Sha1Cache sha1s;
     FolderExportReport report;
     const ExportOutcome outcome = ExportFolder(*scope, options.account, sha1s, &command.progress(),
@@ -165,6 +170,9 @@ int exportFolder(const SubcommandOptions& options, const CommandSession& session
                                         "wrote %1 rows to each of the three export files in %2")
                 .arg(report.rowsWritten)
                 .arg(QDir::toNativeSeparators(QFileInfo(report.plainFile).path())));
+        if (report.filesSharedBefore)
+            Say(QCoreApplication::translate("Subcommands", "files left out as exported before: %1")
+                    .arg(*report.filesSharedBefore));
     }
     return exitCode;
 }
@@ -193,6 +201,8 @@ int RunSubcommand(const SubcommandOptions& options)
     // It reaches no service, and Ctrl+C may end it as it ends any filter.
     if (options.command == Subcommand::LinksConvert)
         return RunLinksConvert(options);
+    if (options.command == Subcommand::History)
+        return RunHistory(options);
     CatchInterrupt();
     // Messages the window shows in a box are said in the command line's voice.
     const VoiceDesktop desktop;

@@ -7,9 +7,10 @@ struct ExportCounts
 {
     int foldersWalked = 0;
     int filesFound = 0;
-    int pagesFetched = 0;     // listing and download pages answered or given up, of those known
-    int pagesToFetch = 0;     // all of them known so far
-    int filesFilteredOut = 0; // files the export's filter left out
+    int pagesFetched = 0;      // listing and download pages answered or given up, of those known
+    int pagesToFetch = 0;      // all of them known so far
+    int filesFilteredOut = 0;  // files the export's filter left out
+    int filesSharedBefore = 0; // of those, files "only new files" left out
 
     friend bool operator==(const ExportCounts&, const ExportCounts&) = default;
 };

@@ -1,6 +1,7 @@
 #include "FolderExport.h"
 
 #include "DownloadPage.h"
+#include "ExportRecord.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
 #include "ResultActions.h"
@@ -172,9 +173,13 @@ ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1C
     }
     const QList<ExportRow> rows = exportRowsOf(walk.files, sha1s);
     const ExportOutcome outcome = AppendExtractionSections(account, rows, folder);
+    if (outcome == ExportOutcome::Written)
+        RecordExport(account, scope.shownFolder, folder, rows);
     if (report) {
         *report = {int(rows.size()), walk.counts.filesFilteredOut, walk.skipped,
-                   PlainExportFile(account, folder)};
+                   PlainExportFile(account, folder),
+                   scope.sharedBefore ? std::optional(walk.counts.filesSharedBefore)
+                                      : std::nullopt};
     }
     return outcome;
 }
@@ -187,6 +192,10 @@ void ShowFolderExportSummary(const FolderExportReport& report)
             .arg(report.rowsWritten)
             .arg(report.filesFilteredOut)
             .arg(report.skipped.size());
+    if (report.filesSharedBefore)
+        text += QCoreApplication::translate(
+                    "FolderExport", "曾经导出过而略去的文件：%1 个（计入被筛选排除的文件）\n")
+                    .arg(*report.filesSharedBefore);
     for (qsizetype i = 0; i < std::min<qsizetype>(report.skipped.size(), SummarySkippedShown); ++i)
         text += QCoreApplication::translate("FolderExport", "    %1：%2\n")
                     .arg(report.skipped[i].path, report.skipped[i].reason);

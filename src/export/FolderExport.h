@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <optional>
 
 /** SHA1s known in a session, by pick code: a later export fetches only what neither they nor
  *  the lasting store (Sha1Store) hold. */
@@ -16,10 +17,12 @@ using Sha1Cache = QHash<QString, QString>;
 /** How a folder export that wrote its files went, for its summary. */
 struct FolderExportReport
 {
-    int rowsWritten = 0;        // rows in each file's new section
-    int filesFilteredOut = 0;   // files the walk found and the filter left out
-    QList<SkippedPath> skipped; // with keepGoing: what was left out
-    QString plainFile;          // the plain export file's absolute path
+    int rowsWritten = 0;                  // rows in each file's new section
+    int filesFilteredOut = 0;             // files the walk found and the filter left out
+    QList<SkippedPath> skipped;           // with keepGoing: what was left out
+    QString plainFile;                    // the plain export file's absolute path
+    std::optional<int> filesSharedBefore; // with "only new files": of those filtered out, the
+                                          // files exported before
 };
 
 /** The row a folder export writes for `file`: its path for a name, the size and pick code its
@@ -54,14 +57,16 @@ WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
  *  file and why, and no file is written, unless `scope.keepGoing` leaves it out and goes on;
  *  with Cancel (through `progress`, which may be null and is not owned) nothing is written and
  *  nothing shown. Signed out: a message, no request. Shows no summary; `report` (may be null)
- *  receives one when the files were written. */
+ *  receives one when the files were written. Files written are recorded in the export history
+ *  (RecordExport) with `scope.shownFolder`; `scope.sharedBefore` leaves files out. */
 ExportOutcome ExportFolder(const WalkScope& scope, const QString& account, Sha1Cache& sha1s,
                            ExportProgress* progress, const RetryPolicy& policy = {},
                            const QString& folder = {}, FolderExportReport* report = nullptr);
 
 /** The closing message of a folder export that wrote its files, "导出完成": rows written, files
- *  the filter left out, what was skipped (the first SummarySkippedShown paths and reasons, and
- *  the count) and the plain file's full path, with a button that opens its folder. */
+ *  the filter left out (and with "only new files", how many of them were exported before),
+ *  what was skipped (the first SummarySkippedShown paths and reasons, and the count) and the
+ *  plain file's full path, with a button that opens its folder. */
 void ShowFolderExportSummary(const FolderExportReport& report);
 
 /** Resolves every unresolved row of `list` whose pick code `sha1s` knows (blue cell). */

@@ -168,6 +168,11 @@ private:
                     ++m_counts.filesFilteredOut;
                     continue;
                 }
+                if (m_scope.sharedBefore && m_scope.sharedBefore->contains(listedEntry.pickCode)) {
+                    ++m_counts.filesFilteredOut;
+                    ++m_counts.filesSharedBefore;
+                    continue;
+                }
                 entries.append(Entry{{path, listedEntry}, -1});
                 files.append(entries.last().item);
                 continue;

@@ -7,8 +7,10 @@
 #include "service/RetryingFetcher.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class ListingState;
 
@@ -33,6 +35,13 @@ struct WalkScope
     /** Fetch every file's download page again, whatever the store or the session knows, and
      *  keep what the pages say. */
     bool refresh = false;
+    /** With a value, "only new files": the pick codes of files exported before, which the walk
+     *  leaves out as the filter does (counted in `filesFilteredOut` and `filesSharedBefore`), so
+     *  no download page is fetched for them. */
+    std::optional<QSet<QString>> sharedBefore;
+    /** The folder as the user named or saw it ("/电影/アニメ", "cid:1002"), for the export
+     *  history; the walk does not read it. */
+    QString shownFolder;
 };
 
 /** The folder `folderId` listed as `state` lists its folder: the same category, sort order and

@@ -1,6 +1,7 @@
 #include "TickedRowsExport.h"
 
 #include "DownloadPage.h"
+#include "ExportRecord.h"
 #include "ExportedRows.h"
 #include "LinkResolution.h"
 #include "PageSearch.h"
@@ -14,11 +15,12 @@
 
 namespace {
 
-QList<int> rowsWithoutSha1(const FileList& list)
+QList<int> rowsWithoutSha1(const FileList& list, const QSet<QString>& leftOut)
 {
     QList<int> rows;
     for (int row = 0; row < list.rowCount(); ++row) {
-        if (list.isTicked(row) && !list.text(row, Column::PickCode).isEmpty() &&
+        const QString pickCode = list.text(row, Column::PickCode);
+        if (list.isTicked(row) && !pickCode.isEmpty() && !leftOut.contains(pickCode) &&
             IsUnresolved(list.text(row, Column::StandardForm)))
             rows.append(row);
     }
@@ -27,10 +29,11 @@ QList<int> rowsWithoutSha1(const FileList& list)
 
 } // namespace
 
-std::optional<ExportOutcome> CompleteTickedSha1s(FileList& list, ExportProgress* progress)
+std::optional<ExportOutcome> CompleteTickedSha1s(FileList& list, ExportProgress* progress,
+                                                 const QSet<QString>& leftOut)
 {
     Sha1Store store(Sha1StoreOrigin());
-    const QList<int> rows = ResolveRowsFromStore(list, rowsWithoutSha1(list), store);
+    const QList<int> rows = ResolveRowsFromStore(list, rowsWithoutSha1(list, leftOut), store);
     QList<HttpRequest> requests;
     for (const int row : rows)
         requests.append(DownloadPageRequest(list.text(row, Column::PickCode)));
@@ -77,11 +80,16 @@ std::optional<ExportOutcome> CompleteTickedSha1s(FileList& list, ExportProgress*
 }
 
 ExportOutcome ExportTickedRows(FileList& list, const QString& account, ExportProgress* progress,
-                               const QString& folder)
+                               const QString& folder, const TickedRowsRecord& record)
 {
     if (const std::optional<ExportOutcome> refused = RefuseAccount(account))
         return *refused;
-    if (const std::optional<ExportOutcome> stop = CompleteTickedSha1s(list, progress))
+    if (const std::optional<ExportOutcome> stop =
+            CompleteTickedSha1s(list, progress, record.sharedBefore))
         return *stop;
-    return AppendExtractionSections(account, ExportedRows(list), folder);
+    const QList<ExportRow> rows = ExportedRows(list, record.sharedBefore);
+    const ExportOutcome outcome = AppendExtractionSections(account, rows, folder);
+    if (outcome == ExportOutcome::Written)
+        RecordExport(account, record.shownFolder, folder, rows);
+    return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqliteFile.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -60,29 +62,17 @@ private:
         QString sha1;
     };
 
-    /** Why the file could not be used: SQLite's result code (SQLITE_OK for a failure outside
-     *  SQLite) and its words. */
-    struct Failure
-    {
-        int code = 0;
-        QString text;
-    };
-
     /** Opens the file unless open or found unusable; whether it is open. */
     bool ready();
     /** Opens the file and readies its schema; nothing when it is ready to use. */
-    std::optional<Failure> open();
-    std::optional<Failure> prepareSchema();
-    bool setWriteAheadLog();
-    bool run(const char* sql);
-    Failure lastFailure() const;
+    std::optional<SqliteFailure> open();
     /** After `failure`: a corrupt file is moved aside and a fresh one opened, once per store;
      *  anything else gives the store up. Whether the store is open again. */
-    bool recover(const Failure& failure);
+    bool recover(const SqliteFailure& failure);
     /** Moves the corrupt file and its write-ahead log aside; where to, empty when it failed. */
     QString moveAside();
-    QString troubleText(const Failure& failure) const;
-    void giveUp(const Failure& failure);
+    QString troubleText(const SqliteFailure& failure) const;
+    void giveUp(const SqliteFailure& failure);
     /** Writes what is pending in one transaction; false after a failure, then recovered from. */
     bool write();
     void close();

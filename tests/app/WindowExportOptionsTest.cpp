@@ -1,9 +1,11 @@
 #include "CaseName.h"
+#include "DemoDrive.h"
 #include "DemoDriveIds.h"
 #include "WindowFixture.h"
 #include "WorkingFolder.h"
 #include "app/ExportOptionsDialog.h"
 #include "text/GbkText.h"
+#include "tour/WidgetDriver.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace {
 
@@ -158,3 +162,49 @@ TEST_F(WindowExportOptionsTest, FilterShowsOnTheActionAndSteersTheFolderExport)
 }
 
 } // namespace
+
+// "只导出新文件" leaves out of both exports every file an earlier export of the account wrote,
+// fetching no download page for it, and the summaries say how many.
+TEST_F(WindowExportOptionsTest, OnlyNewFilesLeavesOutWhatTheAccountExportedBefore)
+{
+    logInAsDemo();
+    enterFolder(QString::fromUtf8(DemoDriveIds::MoviesName));
+    QStringList sharedPickCodes;
+    for (const char* fid : {DemoDriveIds::UnicomFirstFile, DemoDriveIds::TelecomFirstFile}) {
+        ClickTickBox(list(), rowOfFile(fid));
+        sharedPickCodes.append(DemoDrive::sample().file(QLatin1String(fid))->pickCode);
+    }
+    control<QPushButton>("Command16").click();
+    ASSERT_EQ(control<QStatusBar>("StatusBar").currentMessage(),
+              QStringLiteral("已导出 2 行：") +
+                  QDir::toNativeSeparators(QDir::current().absoluteFilePath("demo.txt")));
+
+    ExportOptionsDialog& dialog = openOptions();
+    auto* onlyNew = dialog.findChild<QCheckBox*>("OnlyNewFiles");
+    ASSERT_NE(onlyNew, nullptr);
+    EXPECT_EQ(onlyNew->text(), QStringLiteral("只导出新文件"));
+    EXPECT_FALSE(onlyNew->isChecked());
+    onlyNew->setChecked(true);
+    okButton(dialog).click();
+    EXPECT_EQ(optionsAction().toolTip(), QStringLiteral("已筛选：只导出新文件"));
+
+    // The same two rows again: both left out, nothing fetched.
+    forgetTraffic();
+    control<QPushButton>("Command16").click();
+    EXPECT_EQ(control<QStatusBar>("StatusBar").currentMessage(),
+              QStringLiteral("已导出 0 行：") +
+                  QDir::toNativeSeparators(QDir::current().absoluteFilePath("demo.txt")) +
+                  QStringLiteral("（略过 2 个曾经导出过的文件）"));
+
+    control<QPushButton>("CommandFolderExport").click();
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_TRUE(desktop.messages.first().text.startsWith(
+        QStringLiteral("已写入 14 行。\n被筛选排除的文件：2 个\n跳过的文件和目录：0 个\n"
+                       "曾经导出过而略去的文件：2 个（计入被筛选排除的文件）\n")))
+        << desktop.messages.first().text.toStdString();
+    EXPECT_FALSE(downloadTargets().isEmpty());
+    for (const QString& target : downloadTargets()) {
+        for (const QString& pickCode : sharedPickCodes)
+            EXPECT_FALSE(target.contains(pickCode)) << target.toStdString();
+    }
+}

@@ -74,7 +74,8 @@ protected:
         };
         for (const auto& [name, text] : fields)
             dialog->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
-        dialog->findChild<QCheckBox*>(QStringLiteral("KeepGoing"))->setChecked(true);
+        for (const char* tick : {"KeepGoing", "OnlyNewFiles"})
+            dialog->findChild<QCheckBox*>(QLatin1String(tick))->setChecked(true);
         dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
 
@@ -114,10 +115,11 @@ TEST_F(KeptWindowTest, RemembersAccountChoicesAndPlaceForTheNextWindowOnly)
     EXPECT_EQ(options.includePatterns, QStringLiteral("*.mkv; 工作/**/*.pdf"));
     EXPECT_EQ(options.folder, exportFolder.path());
     EXPECT_TRUE(options.keepGoing);
+    EXPECT_TRUE(options.onlyNew);
     EXPECT_EQ(options.filter.minSize, 700 * 1024 * 1024);
-    EXPECT_EQ(
-        control<QAction>("CommandExportOptions").toolTip(),
-        QStringLiteral("已筛选：只导出 *.mkv; 工作/**/*.pdf；不导出 临时/；至少 700M；至多 4.5G"));
+    EXPECT_EQ(control<QAction>("CommandExportOptions").toolTip(),
+              QStringLiteral("已筛选：只导出 *.mkv; 工作/**/*.pdf；不导出 临时/；至少 700M；至多 "
+                             "4.5G；只导出新文件"));
     EXPECT_TRUE(service.requests().isEmpty()) << "no request goes out by itself";
 
     QFile file(settingsFile);

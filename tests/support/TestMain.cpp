@@ -22,19 +22,22 @@ using TestApplication = QCoreApplication;
 
 namespace {
 
-// Each test gets an empty cache folder of its own, so the SHA1 store one test fills is not the
-// next one's.
-class FreshCacheFolder final : public ::testing::EmptyTestEventListener
+// Each test gets empty cache and data folders of its own, so the SHA1 store and the export
+// history one test fills are not the next one's.
+class FreshStoreFolders final : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit FreshCacheFolder(QString parent) : m_parent(std::move(parent)) {}
+    explicit FreshStoreFolders(QString parent) : m_parent(std::move(parent)) {}
 
 private:
     void OnTestStart(const ::testing::TestInfo&) override
     {
-        const QString cache = m_parent + QStringLiteral("/%1").arg(++m_tests);
-        QDir().mkpath(cache);
-        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache));
+        const QString test = m_parent + QStringLiteral("/%1").arg(++m_tests);
+        for (const auto& [variable, folder] :
+             {std::pair{"XDG_CACHE_HOME", "/cache"}, std::pair{"XDG_DATA_HOME", "/data"}}) {
+            QDir().mkpath(test + QLatin1String(folder));
+            qputenv(variable, QFile::encodeName(test + QLatin1String(folder)));
+        }
     }
 
     QString m_parent;
@@ -68,6 +71,6 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // GoogleTest owns and deletes the listener.
     ::testing::UnitTest::GetInstance()->listeners().Append(
-        new FreshCacheFolder(home.filePath(QStringLiteral("cache"))));
+        new FreshStoreFolders(home.filePath(QStringLiteral("fresh"))));
     return RUN_ALL_TESTS();
 }

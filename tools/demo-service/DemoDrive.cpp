@@ -378,6 +378,19 @@ DemoDrive::DemoDrive(QList<DemoFolder> folders, QList<DemoFile> files)
     }
 }
 
+std::optional<DemoDrive> DemoDrive::withFile(const QString& cid, const QString& name,
+                                             qint64 size) const
+{
+    if (cid != QLatin1String("0") && !folder(cid))
+        return std::nullopt;
+    // Above every id the sample and generated drives use.
+    const QString fid = QString::number(900000000 + m_files.size());
+    QList<DemoFile> files = m_files;
+    files.append(
+        makeFile(fid, cid, name, size, QDateTime::currentSecsSinceEpoch(), false, Page::Usual));
+    return DemoDrive(m_folders, std::move(files));
+}
+
 const DemoFolder* DemoDrive::folder(const QString& cid) const
 {
     for (const DemoFolder& folder : m_folders) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 
 /** One download button of a file's download page: a two-character line label and its address. */
 struct DemoDownloadButton
@@ -61,6 +62,11 @@ public:
 
     QList<const DemoFolder*> subfoldersOf(const QString& cid) const;
     QList<const DemoFile*> filesIn(const QString& cid) const;
+
+    /** This drive with one more file, `name` of `size` bytes in the folder `cid` ("0": the
+     *  root), added now, with a download page as most files have; nothing when there is no such
+     *  folder. Its id, pick code and SHA1 are new to the drive. */
+    std::optional<DemoDrive> withFile(const QString& cid, const QString& name, qint64 size) const;
 
     /** A file time as the listing sends it: "yyyy-MM-dd HH:mm" at UTC+8. */
     static QString fileTimeText(qint64 unixSeconds);

@@ -100,9 +100,11 @@ void setBody(httplib::Response& response, const QByteArray& body, const char* ty
 
 struct DemoService::Impl
 {
-    explicit Impl(const DemoDrive& served) : drive(served) {}
+    // The drive given is not owned: its deleter does nothing. A file added replaces it by a
+    // grown copy, which the service owns; a request keeps the one it started with.
+    explicit Impl(const DemoDrive& served) : drive(&served, [](const DemoDrive*) {}) {}
 
-    const DemoDrive& drive;
+    std::shared_ptr<const DemoDrive> drive;
     mutable std::mutex mutex;
     std::condition_variable stopRequested; // wakes handlers that wait out a fault's delay
     bool stopping = false;
@@ -137,7 +139,16 @@ private:
     void answerListing(Endpoint endpoint, const httplib::Request& request,
                        httplib::Response& response);
     void answerDownloadPage(const httplib::Request& request, httplib::Response& response);
+    void answerAddFile(const httplib::Request& request, httplib::Response& response);
     bool signedIn(const httplib::Request& request) const;
+
+public:
+    std::shared_ptr<const DemoDrive> currentDrive() const
+    {
+        const std::lock_guard lock(mutex);
+        return drive;
+    }
+    std::optional<DemoFile> addFile(const QString& cid, const QString& name, qint64 size);
 };
 
 namespace {
@@ -277,6 +288,10 @@ bool DemoService::Impl::waitOut(std::chrono::milliseconds delay)
 void DemoService::Impl::answer(const std::optional<Endpoint>& endpoint,
                                const httplib::Request& request, httplib::Response& response)
 {
+    if (!endpoint && request.path == "/demo/files" && request.method == "POST") {
+        answerAddFile(request, response);
+        return;
+    }
     if (!endpoint) {
         const bool home = request.path == "/" && request.method == "GET";
         response.status = home ? 200 : 404;
@@ -331,7 +346,7 @@ void DemoService::Impl::answerListing(Endpoint endpoint, const httplib::Request&
         const std::lock_guard lock(mutex);
         return listingForm;
     }();
-    const std::optional<QByteArray> listing = RenderListing(drive, query, form);
+    const std::optional<QByteArray> listing = RenderListing(*currentDrive(), query, form);
     if (!listing) {
         response.set_content(FolderMissingJson, JsonType);
         return;
@@ -349,13 +364,50 @@ void DemoService::Impl::answerDownloadPage(const httplib::Request& request,
         response.set_content(statusPage(403), HtmlType);
         return;
     }
-    const DemoFile* file = drive.fileByPickCode(textOf(request.get_param_value("pickcode")));
+    const std::shared_ptr<const DemoDrive> served = currentDrive();
+    const DemoFile* file = served->fileByPickCode(textOf(request.get_param_value("pickcode")));
     if (!file) {
         response.status = 404;
         setBody(response, RenderMissingFilePage(), HtmlType);
         return;
     }
     setBody(response, RenderDownloadPage(*file), HtmlType);
+}
+
+std::optional<DemoFile> DemoService::Impl::addFile(const QString& cid, const QString& name,
+                                                   qint64 size)
+{
+    const std::lock_guard lock(mutex);
+    std::optional<DemoDrive> grown = drive->withFile(cid, name, size);
+    if (!grown)
+        return std::nullopt;
+    drive = std::make_shared<const DemoDrive>(std::move(*grown));
+    return drive->files().constLast();
+}
+
+// Only the demo has it: a form cid, name and size adds a file, and the answer names it. Anyone
+// may add one, as a test or a person trying the program does.
+void DemoService::Impl::answerAddFile(const httplib::Request& request, httplib::Response& response)
+{
+    const QMap<QString, QString> fields = formFields(request.body);
+    bool isNumber = false;
+    const qint64 size = fields.value(QStringLiteral("size")).toLongLong(&isNumber);
+    const QString name = fields.value(QStringLiteral("name"));
+    std::optional<DemoFile> file;
+    if (isNumber && size >= 0 && !name.isEmpty())
+        file = addFile(fields.value(QStringLiteral("cid"), QStringLiteral("0")), name, size);
+    if (!file) {
+        response.status = 400;
+        response.set_content("{\"state\":false,\"error\":\"give cid (a folder), name and "
+                             "size (bytes)\"}",
+                             JsonType);
+        return;
+    }
+    setBody(response,
+            QStringLiteral(R"({"state":true,"fid":"%1","pc":"%2","sha1":"%3"})")
+                .arg(file->fid, file->pickCode, file->sha1)
+                .toUtf8(),
+            JsonType);
 }
 
 bool DemoService::Impl::signedIn(const httplib::Request& request) const
@@ -368,6 +420,11 @@ bool DemoService::Impl::signedIn(const httplib::Request& request) const
 DemoService::DemoService(const DemoDrive& drive) : m_impl(std::make_unique<Impl>(drive)) {}
 
 DemoService::DemoService() : DemoService(DemoDrive::sample()) {}
+
+std::optional<DemoFile> DemoService::addFile(const QString& cid, const QString& name, qint64 size)
+{
+    return m_impl->addFile(cid, name, size);
+}
 
 DemoService::~DemoService()
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DemoDrive.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -9,8 +11,6 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-
-class DemoDrive;
 
 /** A local HTTP server that answers like the cloud drive service: login,
  *  listings (/files, /lists) and download pages, over a DemoDrive (the sample drive unless
@@ -112,6 +112,10 @@ public:
 
     /** Connections accepted since the service started. */
     int connectionsAccepted() const;
+
+    /** Adds a file to the drive served from now on, as POST /demo/files does (DemoDrive::
+     *  withFile); the file, or nothing when there is no folder `cid`. */
+    std::optional<DemoFile> addFile(const QString& cid, const QString& name, qint64 size);
 
     /** Lets one more account log in (the demo account always can); all see the same drive. */
     void addAccount(const QString& account, const QString& password);
