@@ -26,6 +26,7 @@ enum class Subcommand
     Login,        // login: sign in once and keep the session in the keyring
     Logout,       // logout: remove what the keyring keeps for the account
     LinksConvert, // links convert: read link files, write their links as one list
+    Check,        // check: compare link files with the files of a folder
 };
 
 enum class OutputFormat
@@ -56,6 +57,7 @@ struct SubcommandOptions
     QString folder = QStringLiteral("/"); // a path of folder names or "cid:" and a folder id
     bool recursive = false;
     bool sha1 = false; // ls only
+    bool both = false; // check only: also name the files no link names
     OutputFormat format = OutputFormat::Tsv;
     QString outFolder;                    // export only; empty: the working folder
     int parallel = MaxRequestsInFlight;   // requests in flight at once, at most
@@ -66,7 +68,7 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
-    LinksOptions links;        // links convert only
+    LinksOptions links;        // links convert; check's link files in its files
 
     friend bool operator==(const SubcommandOptions&, const SubcommandOptions&) = default;
 };
