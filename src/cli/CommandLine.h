@@ -82,10 +82,10 @@ inline constexpr char ServiceVariable[] = "ZORBEL_SERVICE";
 
 /** The program's command line: "zorbel-extract [--service=URL] [--ca-file=PATH] [--tour=DIR]"
  *  opens the window (each form also takes --lang=zh|en, which the program reads before this),
- * "zorbel-extract ls|export [options] [FOLDER]" and "zorbel-extract login|logout [options]" run a
- * subcommand without one. Reading it needs no application object, so the program can choose which
- * one to create; its texts are in the language of the application's translators when it is read,
- * and printing needs that application. */
+ * "zorbel-extract ls|export|check [options] [FOLDER]" and "zorbel-extract login|logout [options]"
+ * run a subcommand without one. Reading it needs no application object, so the program can choose
+ * which one to create; its texts are in the language of the application's translators when it is
+ * read, and printing needs that application. */
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
