@@ -76,6 +76,7 @@ void frmTest::checkLinkFiles(const QStringList& files)
     const WalkScope scope = ScopeOfListing(m_browser.state(), m_browser.state().folderId(),
                                            m_subfoldersBox->isChecked());
     LinkCheckResult result;
+    // The check writes nothing; its result, not the export's outcome, says how it went.
     runExport(progress, [&] {
         result = CheckLinks(read.reading.links, scope, false, m_sha1s, &progress);
         return ExportOutcome::Written;
