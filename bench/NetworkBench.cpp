@@ -7,10 +7,12 @@
 #include "export/DownloadPage.h"
 #include "export/ExportedRows.h"
 #include "export/FolderExport.h"
+#include "export/LinkCheck.h"
 #include "export/LinkResolution.h"
 #include "export/PageSearch.h"
 #include "export/StoredSha1s.h"
 #include "export/TickedRowsExport.h"
+#include "links/LinkReader.h"
 #include "platform/HttpTransport.h"
 #include "service/Endpoints.h"
 #include "store/Sha1Store.h"
@@ -33,9 +35,10 @@
 // way: a service that closes every connection after one answer, and one request after another.
 // The folder exports run cold (an empty SHA1 store) and then warm (the store the cold one filled,
 // opened afresh, and an empty session cache), on the large drive and on a generated drive of
-// 20,000 files (times, peak memory, the store's size on disk). Then 200 files from a service that
-// answers 429 to all but one request at a time. The counter "RTTs" is the time of one operation
-// in round trips. Every path keeps its store in a temporary XDG_CACHE_HOME of its own.
+// 20,000 files (times, peak memory, the store's size on disk), and the check of a link file of
+// its 20,000 files against it, cold and warm. Then 200 files from a service that answers 429 to
+// all but one request at a time. The counter "RTTs" is the time of one operation in round trips.
+// Every path keeps its store in a temporary XDG_CACHE_HOME of its own.
 
 namespace {
 
@@ -322,6 +325,73 @@ void BM_GeneratedDriveExport(benchmark::State& state)
         exportColdThenWarm(state, path, drive);
 }
 
+/** The time of `run` in nanoseconds. */
+template <class Run> qint64 timeOf(const Run& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return timer.nsecsElapsed();
+}
+
+/** `check` of a link file naming every file of a generated drive of 20,000 files against its
+ *  root with subfolders, cold (an empty store; the time of reading the file and checking) and
+ *  warm (the store the cold one filled; a sign-in, reading the file and checking): the download
+ *  pages the warm one asked for, a lone sign-in's time, and the bound of the warm one, 1.1 ×
+ *  (listing pages / requests in flight) + a sign-in, in round trips. */
+void BM_GeneratedDriveCheck(benchmark::State& state)
+{
+    static const DemoDrive drive = DemoDrive::generated(20000);
+    NetworkPath path(drive, Reused, milliseconds(state.range(0)));
+    if (!setUp(state, path))
+        return;
+    QFile linkFile(path.workingFolder.filePath(QStringLiteral("links.txt")));
+    if (!linkFile.open(QIODevice::WriteOnly))
+        return state.SkipWithError("cannot write the link file");
+    for (const DemoFile& file : drive.files())
+        linkFile.write(
+            QStringLiteral("%1#%2#%3\n").arg(file.sha1).arg(file.size).arg(file.name).toUtf8());
+    linkFile.close();
+    WalkScope scope;
+    scope.includeSubfolders = true;
+    qsizetype missing = 0;
+    const auto check = [&] {
+        LinkCollector read;
+        QString error;
+        ReadLinkFile(linkFile.fileName(), read, error);
+        Sha1Cache sha1s;
+        const LinkCheckResult result = CheckLinks(read.reading.links, scope, false, sha1s, nullptr);
+        missing += std::count_if(
+            result.entries.begin(), result.entries.end(),
+            [](const CheckedEntry& entry) { return entry.state != LinkState::Found; });
+    };
+    qint64 cold = 0;
+    qint64 warm = 0;
+    qint64 signIn = 0;
+    qsizetype warmPageRequests = 0;
+    for (auto _ : state) {
+        storeFolder().removeRecursively();
+        cold += timeOf(check);
+        path.service.clearRequests();
+        signIn += timeOf([] { SignInAsDemo(); });
+        // As the command runs it: a sign-in, then the check.
+        warm += timeOf([&] {
+            SignInAsDemo();
+            check();
+        });
+        warmPageRequests +=
+            path.service.requestTargets({DemoService::Endpoint::DownloadPage}).size();
+    }
+    path.finish(state, cold);
+    path.count(state, "warm_", warm);
+    path.count(state, "sign_in_", signIn);
+    state.counters["warm_page_requests"] = double(warmPageRequests);
+    state.counters["not_found"] = double(missing);
+    state.counters["bound_RTTs"] = 1.1 * double(listingPages(drive)) / MaxRequestsInFlight +
+                                   double(signIn) / 1e6 / double(state.iterations()) /
+                                       double(std::max<qint64>(1, path.roundTrip.count()));
+}
+
 /** 200 files from a service that answers 429 ("Retry-After: 1") to every request but the one
  *  it is serving, with the default policy: time and refusals. */
 void BM_OneAtATimeExport(benchmark::State& state)
@@ -362,6 +432,7 @@ void onceAtEachRoundTrip(benchmark::internal::Benchmark* benchmark)
 }
 
 BENCHMARK(BM_GeneratedDriveExport)->Apply(onceAtEachRoundTrip);
+BENCHMARK(BM_GeneratedDriveCheck)->Apply(onceAtEachRoundTrip);
 BENCHMARK(BM_OneAtATimeExport)->Apply(onceAtEachRoundTrip);
 
 } // namespace

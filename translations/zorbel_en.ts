@@ -228,48 +228,6 @@ line was refused or a file could not be read, with 1 when none could.</translati
         <translation>--force goes with --out=&lt;file&gt;</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</source>
-        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</source>
-        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</translation>
-    </message>
-    <message>
         <source>Usage: %1 history [--account=&lt;name&gt;] [--format=tsv|json]
        %1 history show N [--to=&lt;format&gt;]
 </source>
@@ -310,6 +268,68 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
     <message>
         <source>history show needs one export number N, 1 or more, as history lists them</source>
         <translation>history show needs one export number N, 1 or more, as history lists them</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</source>
+        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</source>
+        <translation>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</translation>
+    </message>
+    <message>
+        <source>Tells for each link of the link files, in their order, whether a file
+of FOLDER has its SHA1 and size (names do not count): &quot;=&quot;, the
+file&apos;s path and the link&apos;s name when one has, &quot;-&quot;, nothing and the
+name when none has; with --both also &quot;+&quot; and the path of every file
+no link names. Exits with 0 when everything matched, 3 when not.</source>
+        <translation>Tells for each link of the link files, in their order, whether a file
+of FOLDER has its SHA1 and size (names do not count): &quot;=&quot;, the
+file&apos;s path and the link&apos;s name when one has, &quot;-&quot;, nothing and the
+name when none has; with --both also &quot;+&quot; and the path of every file
+no link names. Exits with 0 when everything matched, 3 when not.</translation>
+    </message>
+    <message>
+        <source>check needs --links=&lt;file&gt; for each link file (- for standard input)</source>
+        <translation>check needs --links=&lt;file&gt; for each link file (- for standard input)</translation>
     </message>
 </context>
 <context>
@@ -433,6 +453,18 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
     <message>
         <source>List only the exports of this account.</source>
         <translation>List only the exports of this account.</translation>
+    </message>
+    <message>
+        <source>Write &lt;format&gt;: tsv, one line per link and per unlinked file (default), or json, one array of objects.</source>
+        <translation>Write &lt;format&gt;: tsv, one line per link and per unlinked file (default), or json, one array of objects.</translation>
+    </message>
+    <message>
+        <source>Check the links of the link file &lt;file&gt; (required; may be given again; - reads standard input).</source>
+        <translation>Check the links of the link file &lt;file&gt; (required; may be given again; - reads standard input).</translation>
+    </message>
+    <message>
+        <source>Also name every file of FOLDER that no link names.</source>
+        <translation>Also name every file of FOLDER that no link names.</translation>
     </message>
 </context>
 <context>
@@ -790,6 +822,97 @@ Files and folders skipped: %3
     <message>
         <source>the keyring cannot be used (%1)</source>
         <translation>the keyring cannot be used (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCheckDialog</name>
+    <message>
+        <source>检查结果</source>
+        <translation>Check result</translation>
+    </message>
+    <message>
+        <source>共 %1 个链接：网盘中已有 %2 个，缺少 %3 个。</source>
+        <translation>%1 links: %2 in the drive, %3 missing.</translation>
+    </message>
+    <message>
+        <source>另有 %1 行不是有效的链接，未检查。</source>
+        <translation> %1 more lines were no valid links and were not checked.</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>已有</source>
+        <translation>Found</translation>
+    </message>
+    <message>
+        <source>缺少</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>链接名称</source>
+        <translation>Link name</translation>
+    </message>
+    <message>
+        <source>网盘路径</source>
+        <translation>Drive path</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>SHA1#大小#名称</source>
+        <translation>SHA1#size#name</translation>
+    </message>
+    <message>
+        <source>提取式</source>
+        <translation>Extraction format</translation>
+    </message>
+    <message>
+        <source>贴吧+IE</source>
+        <translation>Forum + IE</translation>
+    </message>
+    <message>
+        <source>贴吧+Chrome</source>
+        <translation>Forum + Chrome</translation>
+    </message>
+    <message>
+        <source>缺少的链接，格式：</source>
+        <translation>Missing links, layout:</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>保存缺少的链接</source>
+        <translation>Save the missing links</translation>
+    </message>
+    <message>
+        <source>缺少的链接</source>
+        <translation>missing links</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>Cannot write &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
     </message>
 </context>
 <context>
@@ -1791,6 +1914,38 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     <message>
         <source>（略过 %1 个曾经导出过的文件）</source>
         <translation> (%1 files exported before left out)</translation>
+    </message>
+    <message>
+        <source>选择链接文件</source>
+        <translation>Choose link files</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>请先登录，再检查链接文件。</source>
+        <translation>Please log in first, then check link files.</translation>
+    </message>
+    <message>
+        <source>无法读取链接文件“%1”：%2</source>
+        <translation>Cannot read the link file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>所选文件中没有链接。</source>
+        <translation>The chosen files hold no links.</translation>
+    </message>
+    <message>
+        <source>检查链接文件</source>
+        <translation>Check link files</translation>
+    </message>
+    <message>
+        <source>检查链接文件…</source>
+        <translation>Check link files…</translation>
     </message>
 </context>
 <context>

@@ -226,48 +226,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
         <translation>--force 需与 --out=&lt;file&gt; 一起使用</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</source>
-        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-      %1 ls [选项] [FOLDER]
-      %1 export [选项] [FOLDER]
-      %1 login|logout --account=&lt;name&gt; [选项]
-      %1 links convert [选项] FILE...
-      %1 history [选项] | history show N [--to=&lt;format&gt;]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
-
-不带命令时打开窗口。以下命令无需显示器即可运行：
-  ls      列出目录中的条目，可按需附带 SHA1
-  export  写出目录的三个导出文件，与窗口的目录导出相同
-  login   登录一次，并把会话保存在系统密钥环中
-  logout  删除密钥环为账号保存的内容
-  links   转换链接文件的布局、合并链接文件、去除重复
-  history 列出写出了文件的导出，或以链接写出某次导出的文件
-&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and history</source>
-        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout、links 和 history</translation>
-    </message>
-    <message>
         <source>Usage: %1 history [--account=&lt;name&gt;] [--format=tsv|json]
        %1 history show N [--to=&lt;format&gt;]
 </source>
@@ -308,6 +266,67 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
     <message>
         <source>history show needs one export number N, 1 or more, as history lists them</source>
         <translation>history show 需要一个导出编号 N（1 或以上），即 history 列出的编号</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+</source>
+        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+      %1 ls [选项] [FOLDER]
+      %1 export [选项] [FOLDER]
+      %1 check --links=&lt;file&gt; [选项] [FOLDER]
+      %1 login|logout --account=&lt;name&gt; [选项]
+      %1 links convert [选项] FILE...
+      %1 history [选项] | history show N [--to=&lt;format&gt;]
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
+
+不带命令时打开窗口。以下命令无需显示器即可运行：
+  ls      列出目录中的条目，可按需附带 SHA1
+  export  写出目录的三个导出文件，与窗口的目录导出相同
+  check   说明链接文件中的哪些链接在目录中已有，以及哪些文件没有链接指向
+  login   登录一次，并把会话保存在系统密钥环中
+  logout  删除密钥环为账号保存的内容
+  links   转换链接文件的布局、合并链接文件、去除重复
+  history 列出写出了文件的导出，或以链接写出某次导出的文件
+&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</source>
+        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、check、login、logout、links 和 history</translation>
+    </message>
+    <message>
+        <source>Tells for each link of the link files, in their order, whether a file
+of FOLDER has its SHA1 and size (names do not count): &quot;=&quot;, the
+file&apos;s path and the link&apos;s name when one has, &quot;-&quot;, nothing and the
+name when none has; with --both also &quot;+&quot; and the path of every file
+no link names. Exits with 0 when everything matched, 3 when not.</source>
+        <translation>按链接文件中的顺序，逐个说明 FOLDER 中是否有文件与链接的 SHA1 和大小相同
+（名称不计）：有则输出 &quot;=&quot;、该文件的路径和链接名称，没有则输出 &quot;-&quot;、空字段
+和名称；使用 --both 时，还为每个没有链接指向的文件输出 &quot;+&quot; 和其路径。
+全部匹配时退出码为 0，否则为 3。</translation>
+    </message>
+    <message>
+        <source>check needs --links=&lt;file&gt; for each link file (- for standard input)</source>
+        <translation>check 需要为每个链接文件给出 --links=&lt;file&gt;（- 表示标准输入）</translation>
     </message>
 </context>
 <context>
@@ -431,6 +450,18 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
     <message>
         <source>List only the exports of this account.</source>
         <translation>只列出此账号的导出。</translation>
+    </message>
+    <message>
+        <source>Write &lt;format&gt;: tsv, one line per link and per unlinked file (default), or json, one array of objects.</source>
+        <translation>以 &lt;format&gt; 格式输出：tsv，每个链接和每个未被链接的文件一行（默认），或 json，一个对象数组。</translation>
+    </message>
+    <message>
+        <source>Check the links of the link file &lt;file&gt; (required; may be given again; - reads standard input).</source>
+        <translation>检查链接文件 &lt;file&gt; 中的链接（必需；可多次给出；- 读取标准输入）。</translation>
+    </message>
+    <message>
+        <source>Also name every file of FOLDER that no link names.</source>
+        <translation>同时列出 FOLDER 中没有任何链接指向的每个文件。</translation>
     </message>
 </context>
 <context>
@@ -788,6 +819,97 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
     <message>
         <source>the keyring cannot be used (%1)</source>
         <translation>无法使用密钥环（%1）</translation>
+    </message>
+</context>
+<context>
+    <name>LinkCheckDialog</name>
+    <message>
+        <source>检查结果</source>
+        <translation>检查结果</translation>
+    </message>
+    <message>
+        <source>共 %1 个链接：网盘中已有 %2 个，缺少 %3 个。</source>
+        <translation>共 %1 个链接：网盘中已有 %2 个，缺少 %3 个。</translation>
+    </message>
+    <message>
+        <source>另有 %1 行不是有效的链接，未检查。</source>
+        <translation>另有 %1 行不是有效的链接，未检查。</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>已有</source>
+        <translation>已有</translation>
+    </message>
+    <message>
+        <source>缺少</source>
+        <translation>缺少</translation>
+    </message>
+    <message>
+        <source>显示：</source>
+        <translation>显示：</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>链接名称</source>
+        <translation>链接名称</translation>
+    </message>
+    <message>
+        <source>网盘路径</source>
+        <translation>网盘路径</translation>
+    </message>
+    <message>
+        <source>大小</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>SHA1#大小#名称</source>
+        <translation>SHA1#大小#名称</translation>
+    </message>
+    <message>
+        <source>提取式</source>
+        <translation>提取式</translation>
+    </message>
+    <message>
+        <source>贴吧+IE</source>
+        <translation>贴吧+IE</translation>
+    </message>
+    <message>
+        <source>贴吧+Chrome</source>
+        <translation>贴吧+Chrome</translation>
+    </message>
+    <message>
+        <source>缺少的链接，格式：</source>
+        <translation>缺少的链接，格式：</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>保存…</source>
+        <translation>保存…</translation>
+    </message>
+    <message>
+        <source>保存缺少的链接</source>
+        <translation>保存缺少的链接</translation>
+    </message>
+    <message>
+        <source>缺少的链接</source>
+        <translation>缺少的链接</translation>
+    </message>
+    <message>
+        <source>无法写入“%1”：%2</source>
+        <translation>无法写入“%1”：%2</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -1789,6 +1911,38 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
     <message>
         <source>（略过 %1 个曾经导出过的文件）</source>
         <translation>（略过 %1 个曾经导出过的文件）</translation>
+    </message>
+    <message>
+        <source>选择链接文件</source>
+        <translation>选择链接文件</translation>
+    </message>
+    <message>
+        <source>文本文件 (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*)</source>
+        <translation>所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>请先登录，再检查链接文件。</source>
+        <translation>请先登录，再检查链接文件。</translation>
+    </message>
+    <message>
+        <source>无法读取链接文件“%1”：%2</source>
+        <translation>无法读取链接文件“%1”：%2</translation>
+    </message>
+    <message>
+        <source>所选文件中没有链接。</source>
+        <translation>所选文件中没有链接。</translation>
+    </message>
+    <message>
+        <source>检查链接文件</source>
+        <translation>检查链接文件</translation>
+    </message>
+    <message>
+        <source>检查链接文件…</source>
+        <translation>检查链接文件…</translation>
     </message>
 </context>
 <context>

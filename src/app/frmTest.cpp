@@ -140,6 +140,7 @@ frmTest::frmTest(QWidget* parent)
     m_clientArea->setMinimumSize(m_clientLayout.minimumWidth(),
                                  m_clientLayout.minimumHeight(clientWidth));
     m_clientArea->installEventFilter(this);
+    setAcceptDrops(true);
 
     wireStateToFields();
     wireFieldsToState();

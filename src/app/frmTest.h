@@ -77,6 +77,9 @@ protected:
     /** While an export runs, asks whether to cancel it: yes cancels it, and the window closes
      *  once it has stopped, having written nothing. */
     void closeEvent(QCloseEvent* event) override;
+    /** Local files dragged onto the window are taken as link files to check. */
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     /** The menu bar, laid out above the client area so that no control moves: the account menu,
@@ -155,6 +158,13 @@ private:
     void openExportOptions();
     /** Says on the options action whether a filter is set. */
     void showExportOptions();
+    // The check of link files (frmTestLinkCheck.cpp).
+    /** "检查链接文件…": picks link files in a file dialog, LinkFilesPicker, and checks them. */
+    void pickLinkFiles();
+    /** Checks the links of `files` against the current folder (with its subfolders when
+     *  "含子目录" is ticked) and shows the result (LinkCheckDialog). Signed out, or when a file
+     *  cannot be read or holds no link: a message, no request. */
+    void checkLinkFiles(const QStringList& files);
     /** Runs `action` on the link fields Text10 and Text11 and shows what it left in them. */
     void changeLinkFields(const std::function<void(LinkFields&)>& action);
 

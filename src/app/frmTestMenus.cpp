@@ -37,6 +37,10 @@ QMenuBar* frmTest::createMenus()
     addButtonAction(*exportMenu, *m_folderExportButton);
     exportMenu->addSeparator();
     addButtonAction(*exportMenu, *m_openExportButton);
+    exportMenu->addSeparator();
+    QAction* checkLinks = exportMenu->addAction(tr("检查链接文件…"));
+    checkLinks->setObjectName(QStringLiteral("CommandCheckLinks"));
+    connect(checkLinks, &QAction::triggered, this, &frmTest::pickLinkFiles);
 
     QMenu* listMenu = menuBar->addMenu(tr("列表", "menu"));
     listMenu->setObjectName(QStringLiteral("ListMenu"));

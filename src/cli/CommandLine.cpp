@@ -87,6 +87,7 @@ struct SubcommandName
 constexpr std::array<SubcommandName, 6> SubcommandNames{{
     {Subcommand::List, "ls"},
     {Subcommand::Export, "export"},
+    {Subcommand::Check, "check"},
     {Subcommand::Login, "login"},
     {Subcommand::Logout, "logout"},
     {Subcommand::LinksConvert, "links"},
@@ -103,7 +104,8 @@ QString subcommandName(Subcommand command)
 
 bool isFolderCommand(Subcommand command)
 {
-    return command == Subcommand::List || command == Subcommand::Export;
+    return command == Subcommand::List || command == Subcommand::Export ||
+           command == Subcommand::Check;
 }
 
 // The value of `option`, or when it is not given that of the environment variable `variable`.
@@ -291,6 +293,7 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
     m_usage = tr("Usage: %1 [--service=<url>] [--ca-file=<path>] [--tour=<dir>] [--lang=zh|en]\n"
                  "       %1 ls [options] [FOLDER]\n"
                  "       %1 export [options] [FOLDER]\n"
+                 "       %1 check --links=<file> [options] [FOLDER]\n"
                  "       %1 login|logout --account=<name> [options]\n"
                  "       %1 links convert [options] FILE...\n"
                  "       %1 history [options] | history show N [--to=<format>]\n")
@@ -302,6 +305,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
            "  ls      list the entries of a folder, with SHA1s on request\n"
            "  export  write the three export files of a folder, as the window's folder export "
            "does\n"
+           "  check   tell which links of link files a folder holds, and which files no link "
+           "names\n"
            "  login   sign in once and keep the session in the OS keyring\n"
            "  logout  remove what the keyring keeps for an account\n"
            "  links   convert link files between layouts, merge them, drop duplicates\n"
@@ -319,8 +324,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(
-            tr("unknown command \"%1\"; the commands are ls, export, login, logout, links and "
-               "history")
+            tr("unknown command \"%1\"; the commands are ls, export, check, login, logout, "
+               "links and history")
                 .arg(parser.positionalArguments().first()));
     if (const QString error = readServiceOptions(parser, ServiceOption, CaFileOption,
                                                  m_window.serviceBase, m_window.caFile);
@@ -352,6 +357,12 @@ void CommandLine::readSubcommandOptions(Subcommand command, const QStringList& a
             ? tr("Lists the entries of FOLDER on standard output: path, size in bytes,\n"
                  "size text, pick code, time, shared, and with --sha1 the SHA1.\n"
                  "A folder's path ends in \"/\".")
+        : command == Subcommand::Check
+            ? tr("Tells for each link of the link files, in their order, whether a file\n"
+                 "of FOLDER has its SHA1 and size (names do not count): \"=\", the\n"
+                 "file's path and the link's name when one has, \"-\", nothing and the\n"
+                 "name when none has; with --both also \"+\" and the path of every file\n"
+                 "no link names. Exits with 0 when everything matched, 3 when not.")
             : tr("Appends one section with every file of FOLDER to each of the three\n"
                  "export files of the account (<account>.txt, <account>[贴吧+IE] .txt\n"
                  "and <account>[贴吧+Chrome] .txt), exactly as the window's folder\n"
@@ -360,6 +371,10 @@ void CommandLine::readSubcommandOptions(Subcommand command, const QStringList& a
     if (command == Subcommand::List) {
         addOption(Sha1Option);
         addOption(FormatOption);
+    } else if (command == Subcommand::Check) {
+        addOption(LinksOption);
+        addOption(BothOption);
+        addOption(CheckFormatOption);
     } else {
         addOption(OutOption);
         addOption(NewOption);
@@ -466,7 +481,7 @@ bool CommandLine::readSubcommandValues(Subcommand command)
     options.sortOrder = choice->order;
 
     const QString format =
-        command == Subcommand::List ? parser.value(FormatOption) : QStringLiteral("tsv");
+        command != Subcommand::Export ? parser.value(FormatOption) : QStringLiteral("tsv");
     if (format != QLatin1String("tsv") && format != QLatin1String("json")) {
         fail(tr("--format needs tsv or json, not \"%1\"").arg(format));
         return false;
@@ -475,6 +490,14 @@ bool CommandLine::readSubcommandValues(Subcommand command)
 
     options.recursive = parser.isSet(RecursiveOption);
     options.sha1 = command == Subcommand::List && parser.isSet(Sha1Option);
+    if (command == Subcommand::Check) {
+        options.links.files = parser.values(LinksOption);
+        if (options.links.files.isEmpty() || options.links.files.contains(QString())) {
+            fail(tr("check needs --links=<file> for each link file (- for standard input)"));
+            return false;
+        }
+        options.both = parser.isSet(BothOption);
+    }
     options.quiet = parser.isSet(QuietOption);
     options.keepGoing = parser.isSet(KeepGoingOption);
     options.refresh = parser.isSet(RefreshOption);

@@ -27,6 +27,7 @@ enum class Subcommand
     Login,        // login: sign in once and keep the session in the keyring
     Logout,       // logout: remove what the keyring keeps for the account
     LinksConvert, // links convert: read link files, write their links as one list
+    Check,        // check: compare link files with the files of a folder
     History,      // history: list the exports that wrote their files, or one's files as links
 };
 
@@ -67,6 +68,7 @@ struct SubcommandOptions
     QString folder = QStringLiteral("/"); // a path of folder names or "cid:" and a folder id
     bool recursive = false;
     bool sha1 = false; // ls only
+    bool both = false; // check only: also name the files no link names
     OutputFormat format = OutputFormat::Tsv;
     QString outFolder;                    // export only; empty: the working folder
     int parallel = MaxRequestsInFlight;   // requests in flight at once, at most
@@ -77,7 +79,7 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
-    LinksOptions links;        // links convert only
+    LinksOptions links;        // links convert; check's link files in its files
     bool onlyNew = false;      // export only: leave out files earlier exports wrote
     HistoryOptions history;    // history only; `account` (may be empty) picks the runs
 
@@ -93,10 +95,10 @@ inline constexpr char ServiceVariable[] = "ZORBEL_SERVICE";
 
 /** The program's command line: "zorbel-extract [--service=URL] [--ca-file=PATH] [--tour=DIR]"
  *  opens the window (each form also takes --lang=zh|en, which the program reads before this),
- * "zorbel-extract ls|export [options] [FOLDER]" and "zorbel-extract login|logout [options]" run a
- * subcommand without one. Reading it needs no application object, so the program can choose which
- * one to create; its texts are in the language of the application's translators when it is read,
- * and printing needs that application. */
+ * "zorbel-extract ls|export|check [options] [FOLDER]" and "zorbel-extract login|logout [options]"
+ * run a subcommand without one. Reading it needs no application object, so the program can choose
+ * which one to create; its texts are in the language of the application's translators when it is
+ * read, and printing needs that application. */
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)

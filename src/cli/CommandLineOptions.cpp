@@ -135,6 +135,30 @@ const OptionText FormatOption{
     },
     QStringLiteral("format"),
     QStringLiteral("tsv")};
+const OptionText CheckFormatOption{
+    {QStringLiteral("format")},
+    [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Write <format>: tsv, one line per link and per unlinked file (default), or json, "
+            "one array of objects.");
+    },
+    QStringLiteral("format"),
+    QStringLiteral("tsv")};
+const OptionText LinksOption{
+    {QStringLiteral("links")},
+    [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Check the links of the link file <file> (required; may be given again; - reads "
+            "standard input).");
+    },
+    QStringLiteral("file")};
+const OptionText BothOption{{QStringLiteral("both")}, [] {
+                                return QCoreApplication::translate(
+                                    "CommandLineOptions",
+                                    "Also name every file of FOLDER that no link names.");
+                            }};
 const OptionText OutOption{
     {QStringLiteral("out")},
     [] {

@@ -39,9 +39,7 @@ public:
     void refuse(RefusedLine line) override
     {
         ++refused;
-        // One arg() for all three, so a "%1" in a file name stays as it is.
-        SayUnchanged(
-            QStringLiteral("%1:%2: %3").arg(line.source, QString::number(line.line), line.reason));
+        SayRefusedLine(line);
     }
 
     qint64 read = 0;
@@ -60,6 +58,13 @@ QString writeProblem(const QString& target, const QString& reason)
 }
 
 } // namespace
+
+void SayRefusedLine(const RefusedLine& line)
+{
+    // One arg() for all three, so a "%1" in a file name stays as it is.
+    SayUnchanged(
+        QStringLiteral("%1:%2: %3").arg(line.source, QString::number(line.line), line.reason));
+}
 
 int RunLinksConvert(const SubcommandOptions& options)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "links/LinkReader.h"
 
 /** Runs `links convert`: reads every file of `options.links` in order (each refused line said
  *  on standard error as "FILE:LINE: REASON") and writes one list of their links, with only the
@@ -9,3 +10,6 @@
  *  line was refused or a file could not be read; 1 nothing could be read, the output file
  *  exists (without force) or cannot be written. */
 int RunLinksConvert(const SubcommandOptions& options);
+
+/** Says on standard error that `line` was refused: "FILE:LINE: REASON". */
+void SayRefusedLine(const RefusedLine& line);

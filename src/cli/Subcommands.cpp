@@ -1,6 +1,7 @@
 #include "Subcommands.h"
 
 #include "AccountCommands.h"
+#include "CheckCommand.h"
 #include "ExitCodes.h"
 #include "FolderLocation.h"
 #include "HistoryCommand.h"
@@ -114,6 +115,35 @@ private:
     RetryPolicy m_policy;
 };
 
+// Ends the progress line and tells why the walk of `scope` stopped; nothing when it did not.
+std::optional<int> walkStopped(FolderCommand& command, const WalkScope& scope,
+                               const WalkResult& walk)
+{
+    command.progress().finish();
+    if (walk.cancelled || WasInterrupted())
+        return interrupted();
+    if (command.sessionEnded())
+        return Failed;
+    if (walk.folderMissing)
+        return fail(QCoreApplication::translate("Subcommands", "no folder with id %1")
+                        .arg(scope.query.folderId));
+    if (!walk.failure.isEmpty())
+        return fail(walk.failure);
+    return std::nullopt;
+}
+
+// Writes `text` to standard output; false after telling why it could not.
+bool writeOut(const QByteArray& text)
+{
+    QFile out;
+    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush()) {
+        fail(QCoreApplication::translate("Subcommands", "cannot write the listing: %1")
+                 .arg(out.errorString()));
+        return false;
+    }
+    return true;
+}
+
 int listFolder(const SubcommandOptions& options, const CommandSession& session)
 {
     FolderCommand command(options, session);
@@ -125,22 +155,30 @@ int listFolder(const SubcommandOptions& options, const CommandSession& session)
     Sha1Cache sha1s;
     const WalkResult walk =
         ListFolder(*scope, sha1s, options.sha1, &command.progress(), command.policy());
-    command.progress().finish();
-    if (walk.cancelled || WasInterrupted())
-        return interrupted();
-    if (command.sessionEnded())
+    if (const std::optional<int> stopped = walkStopped(command, *scope, walk))
+        return *stopped;
+    if (!writeOut(FormatListing(walk.files, sha1s, options.sha1, options.format)))
         return Failed;
-    if (walk.folderMissing)
-        return fail(QCoreApplication::translate("Subcommands", "no folder with id %1")
-                        .arg(scope->query.folderId));
-    if (!walk.failure.isEmpty())
-        return fail(walk.failure);
-    QFile out;
-    const QByteArray text = FormatListing(walk.files, sha1s, options.sha1, options.format);
-    if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
-        return fail(QCoreApplication::translate("Subcommands", "cannot write the listing: %1")
-                        .arg(out.errorString()));
     return tellSkipped(walk.skipped);
+}
+
+int checkLinks(const SubcommandOptions& options, const CommandSession& session,
+               const LinkReading& input)
+{
+    FolderCommand command(options, session);
+    int exitCode = 0;
+    const std::optional<WalkScope> scope = command.scope(exitCode);
+    if (!scope)
+        return exitCode;
+    Sha1Cache sha1s;
+    const LinkCheckResult result =
+        CheckLinks(input.links, *scope, options.both, sha1s, &command.progress(), command.policy());
+    if (const std::optional<int> stopped = walkStopped(command, *scope, result.walk))
+        return *stopped;
+    if (!writeOut(FormatCheck(result.entries, options.format)))
+        return Failed;
+    const bool differs = !EveryLinkFound(result) || !input.refused.isEmpty();
+    return tellSkipped(result.walk.skipped) != 0 || differs ? SomethingSkippedExitCode : 0;
 }
 
 int exportFolder(const SubcommandOptions& options, const CommandSession& session)
@@ -214,6 +252,13 @@ int RunSubcommand(const SubcommandOptions& options)
         return RunLogin(options);
     if (options.command == Subcommand::Logout)
         return RunLogout(options);
+    // The link files are read first, so that one that cannot be read costs no sign-in.
+    std::optional<LinkReading> checkInput;
+    if (options.command == Subcommand::Check) {
+        checkInput = ReadCheckInput(options.links.files);
+        if (!checkInput)
+            return Failed;
+    }
     OutFolder outFolder;
     if (options.command == Subcommand::Export) {
         if (RefuseAccount(options.account))
@@ -225,6 +270,8 @@ int RunSubcommand(const SubcommandOptions& options)
     CommandSession session(options.account);
     if (const int exitCode = StartSession(options, session.kept()); exitCode != 0)
         return exitCode;
+    if (checkInput)
+        return checkLinks(options, session, *checkInput);
     return options.command == Subcommand::List ? listFolder(options, session)
                                                : exportFolder(options, session);
 }

@@ -11,5 +11,8 @@
  * a missing folder, a write failed, an account that cannot name files), 2 no password, 3 done with
  * --keep-going but something left out (each named on standard error), 130 stopped by Ctrl+C, which
  * writes nothing and says so. An export ends with one line naming the rows written and the files'
- * folder, unless quiet. `links convert` is RunLinksConvert's (LinksCommand.h). */
+ * folder, unless quiet. `check` reads its link files before it signs in (one that cannot be read:
+ * 1), then writes one line per link (CheckCommand.h) and exits with 0 when every link was found
+ * (with --both, and every file linked), else 3. `links convert` is RunLinksConvert's
+ * (LinksCommand.h). */
 int RunSubcommand(const SubcommandOptions& options);

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -136,12 +137,27 @@ ExportRow ExportRowOf(const WalkedFile& file, const QString& sha1)
 WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
                       ExportProgress* progress, const RetryPolicy& policy)
 {
+    Sha1Wanted wanted;
+    if (findSha1s)
+        wanted = [](const WalkedFile&) { return true; };
+    return ListFolderFindingSha1s(scope, sha1s, wanted, progress, policy);
+}
+
+WalkResult ListFolderFindingSha1s(const WalkScope& scope, Sha1Cache& sha1s,
+                                  const Sha1Wanted& wanted, ExportProgress* progress,
+                                  const RetryPolicy& policy)
+{
     ReportedWalk reported(progress, policy);
     Sha1Store store(Sha1StoreOrigin());
     Sha1Step sha1Step(sha1s, store, scope.refresh, reported.fetcher());
     std::function<void(const QList<WalkedFile>&)> filesFound;
-    if (findSha1s)
-        filesFound = [&](const QList<WalkedFile>& files) { sha1Step.add(files); };
+    if (wanted) {
+        filesFound = [&](const QList<WalkedFile>& files) {
+            QList<WalkedFile> picked;
+            std::copy_if(files.begin(), files.end(), std::back_inserter(picked), wanted);
+            sha1Step.add(picked);
+        };
+    }
     WalkResult walk = reported.run(scope, filesFound);
     if (!walk.cancelled && walk.failure.isEmpty()) {
         if (scope.keepGoing)

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <optional>
 
 /** SHA1s known in a session, by pick code: a later export fetches only what neither they nor
@@ -44,6 +45,15 @@ inline constexpr int SummarySkippedShown = 10;
  *  and why, and it holds no files, as after a cancel. */
 WalkResult ListFolder(const WalkScope& scope, Sha1Cache& sha1s, bool findSha1s,
                       ExportProgress* progress, const RetryPolicy& policy = {});
+
+/** Picks the files of a walk whose SHA1 is wanted. */
+using Sha1Wanted = std::function<bool(const WalkedFile&)>;
+
+/** ListFolder, finding the SHA1s of only those files `wanted` picks: the others cost neither a
+ *  look-up nor a page. */
+WalkResult ListFolderFindingSha1s(const WalkScope& scope, Sha1Cache& sha1s,
+                                  const Sha1Wanted& wanted, ExportProgress* progress,
+                                  const RetryPolicy& policy = {});
 
 /** "导出当前目录": walks the folder `scope` names (WalkFolder), finds the SHA1 of every file as
  *  ListFolder does (the store first, then the download pages), then appends one section to each

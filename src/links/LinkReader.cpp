@@ -160,15 +160,6 @@ private:
     QByteArray m_nameLine;      // the last line that was neither blank nor a link
 };
 
-class CollectingSink final : public LinkSink
-{
-public:
-    void take(Link link) override { reading.links.append(std::move(link)); }
-    void refuse(RefusedLine line) override { reading.refused.append(std::move(line)); }
-
-    LinkReading reading;
-};
-
 } // namespace
 
 void ReadLinks(QByteArrayView content, const QString& source, LinkSink& sink)
@@ -179,7 +170,7 @@ void ReadLinks(QByteArrayView content, const QString& source, LinkSink& sink)
 
 LinkReading ReadLinkBytes(QByteArrayView content, const QString& source)
 {
-    CollectingSink sink;
+    LinkCollector sink;
     ReadLinks(content, source, sink);
     return std::move(sink.reading);
 }

@@ -41,6 +41,16 @@ struct LinkReading
     QList<RefusedLine> refused;
 };
 
+/** A sink that keeps every link and refused line it is given, in order. */
+class LinkCollector final : public LinkSink
+{
+public:
+    void take(Link link) override { reading.links.append(std::move(link)); }
+    void refuse(RefusedLine line) override { reading.refused.append(std::move(line)); }
+
+    LinkReading reading;
+};
+
 /** ReadLinks into lists. */
 LinkReading ReadLinkBytes(QByteArrayView content, const QString& source);
 

@@ -2,10 +2,12 @@
 
 #include "text/GbkText.h"
 
+#include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringBuilder>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -128,9 +130,27 @@ bool LinkWriter::finish()
     return !m_failed;
 }
 
+QString LinkWriter::text(const QList<Link>& links, LinkFormat format, SizeTextOf sizeText)
+{
+    QBuffer unused;
+    LinkWriter writer(unused, format, std::move(sizeText));
+    QString text;
+    writer.m_text = &text;
+    for (const Link& link : links)
+        writer.write(link);
+    writer.finish();
+    if (text.startsWith(u'\uFEFF'))
+        text.remove(0, 1);
+    return text;
+}
+
 // Pieces end between rows, so no character is split between two of them.
 void LinkWriter::flush()
 {
+    if (m_text) {
+        *m_text += std::exchange(m_pending, QString());
+        return;
+    }
     const QByteArray bytes = m_layout ? EncodeGbkText(m_pending) : m_pending.toUtf8();
     m_pending.resize(0);
     if (!m_failed && m_device.write(bytes) != bytes.size())

@@ -4,6 +4,7 @@
 #include "LinkLayouts.h"
 
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -43,6 +44,10 @@ public:
     /** Ends the list and writes what is buffered; false when a write to the device failed. */
     bool finish();
 
+    /** `links` as a list in `format`, as text to paste rather than bytes: what the writer
+     *  writes before it is encoded, without a byte-order mark. */
+    static QString text(const QList<Link>& links, LinkFormat format, SizeTextOf sizeText);
+
 private:
     void flush();
 
@@ -53,4 +58,5 @@ private:
     QString m_pending;                      // written text not yet encoded
     bool m_empty = true;                    // no link written yet
     bool m_failed = false;
+    QString* m_text = nullptr; // when set, flush() keeps the text here instead of writing it
 };
