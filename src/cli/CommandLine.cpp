@@ -84,7 +84,7 @@ struct SubcommandName
     const char* name;
 };
 
-constexpr std::array<SubcommandName, 6> SubcommandNames{{
+constexpr std::array<SubcommandName, 7> SubcommandNames{{
     {Subcommand::List, "ls"},
     {Subcommand::Export, "export"},
     {Subcommand::Check, "check"},
