@@ -323,10 +323,9 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
         return;
     }
     if (!parser.positionalArguments().isEmpty())
-        return fail(
-            tr("unknown command \"%1\"; the commands are ls, export, check, login, logout, "
-               "links and history")
-                .arg(parser.positionalArguments().first()));
+        return fail(tr("unknown command \"%1\"; the commands are ls, export, check, login, logout, "
+                       "links and history")
+                        .arg(parser.positionalArguments().first()));
     if (const QString error = readServiceOptions(parser, ServiceOption, CaFileOption,
                                                  m_window.serviceBase, m_window.caFile);
         !error.isEmpty())
