@@ -41,8 +41,10 @@ void Measure(const DemoDrive& drive, bool duringListing, std::chrono::millisecon
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/zorbel-extract")
         .removeRecursively();
     DemoService service(drive);
-    if (!service.start())
+    if (!service.start()) {
+        std::printf("| the demo service did not start |\n");
         return;
+    }
     FaultProxy proxy(service.port(), {.share = 0, .latency = roundTrip});
     Traffic traffic;
     proxy.onRequest([&traffic](ProxyFault, const std::string& line) {
