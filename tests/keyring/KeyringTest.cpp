@@ -84,6 +84,42 @@ TEST_F(KeyringTest, ListAfterLoginSendsNoSignIn)
     EXPECT_FALSE(listingTargets().isEmpty());
 }
 
+// Each says whom it signed in and what it kept, or what it removed.
+TEST_F(KeyringTest, LoginAndLogoutSayWhatTheyKeptAndRemoved)
+{
+    const QByteArray name = Account.toUtf8();
+    const struct
+    {
+        QStringList arguments;
+        std::optional<QString> password;
+        QByteArray said;
+    } steps[] = {
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: nothing was kept for " + name + " in the keyring\n"},
+        {{"login"},
+         Password,
+         "zorbel-extract: signed in as " + name + "; session kept in the keyring\n"},
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: removed the session kept for " + name + " from the keyring\n"},
+        {{"login", "--save-password"},
+         Password,
+         "zorbel-extract: signed in as " + name +
+             "; session kept in the keyring; password kept too\n"},
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: removed the session and the password kept for " + name +
+             " from the keyring\n"},
+    };
+    for (const auto& step : steps) {
+        const ProgramRun done = run(step.arguments, step.password);
+        EXPECT_EQ(done.exitCode, 0) << qPrintable(step.arguments.join(' '));
+        EXPECT_EQ(done.err, step.said) << qPrintable(step.arguments.join(' '));
+        EXPECT_TRUE(done.out.isEmpty());
+    }
+}
+
 TEST_F(KeyringTest, ListAfterLogoutWithoutTerminalHasNoPassword)
 {
     ASSERT_EQ(run({"login", "--save-password"}, Password).exitCode, 0);
