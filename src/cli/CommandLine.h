@@ -66,6 +66,8 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
+    bool jsonProgress = false; // ls, export, links convert: --progress=json
+    bool dryRun = false;       // export only: tell what it would do, fetch no page, write nothing
     LinksOptions links;        // links convert only
 
     friend bool operator==(const SubcommandOptions&, const SubcommandOptions&) = default;
@@ -81,9 +83,10 @@ inline constexpr char ServiceVariable[] = "ZORBEL_SERVICE";
 /** The program's command line: "zorbel-extract [--service=URL] [--ca-file=PATH] [--tour=DIR]"
  *  opens the window (each form also takes --lang=zh|en, which the program reads before this),
  * "zorbel-extract ls|export [options] [FOLDER]" and "zorbel-extract login|logout [options]" run a
- * subcommand without one. Reading it needs no application object, so the program can choose which
- * one to create; its texts are in the language of the application's translators when it is read,
- * and printing needs that application. */
+ * subcommand without one; "zorbel-extract completion bash|zsh|fish" prints a completion script.
+ * Reading it needs no application object, so the program can choose which one to create; its texts
+ * are in the language of the application's translators when it is read, and printing needs that
+ * application. */
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -93,7 +96,7 @@ public:
     {
         OpenWindow,
         RunSubcommand,
-        Print, // help, version or a usage error: print() says it
+        Print, // help, version, a completion script or a usage error: print() says it
     };
 
     explicit CommandLine(const QStringList& arguments);
@@ -114,9 +117,11 @@ private:
     void readSubcommandOptions(Subcommand command, const QStringList& arguments);
     bool readSubcommandValues(Subcommand command);
     bool readFilter();
+    bool readProgressStyle();
     void readAccountCommandOptions(Subcommand command, const QStringList& arguments);
     bool readAccountAndService(Subcommand command);
-    void readLinksOptions(const QStringList& arguments); // in CommandLineLinks.cpp
+    void readLinksOptions(const QStringList& arguments);      // in CommandLineLinks.cpp
+    void readCompletionOptions(const QStringList& arguments); // in CommandLineCompletion.cpp
     void fail(const QString& error);
     void addOption(const QCommandLineOption& option);
     QString parseError(const QStringList& arguments) const;
@@ -131,5 +136,6 @@ private:
     QString m_usage;                     // the usage line of the help shown
     QString m_helpCommand;               // the command that shows the help of what was asked for
     QString m_error;                     // a usage error, when there is one
+    QString m_script;                    // a completion script to print, when one was asked for
     bool m_version = false;
 };

@@ -39,6 +39,13 @@ public:
     void refuse(RefusedLine line) override
     {
         ++refused;
+        if (CurrentProgressStyle() == ProgressStyle::Json) {
+            SayEvent({{QStringLiteral("event"), QStringLiteral("skipped")},
+                      {QStringLiteral("path"), line.source},
+                      {QStringLiteral("line"), line.line},
+                      {QStringLiteral("reason"), line.reason}});
+            return;
+        }
         // One arg() for all three, so a "%1" in a file name stays as it is.
         SayUnchanged(
             QStringLiteral("%1:%2: %3").arg(line.source, QString::number(line.line), line.reason));
@@ -96,7 +103,10 @@ int RunLinksConvert(const SubcommandOptions& options)
     const bool written = writer.finish() && (toFile ? saveFile.commit() : standardOutput.flush());
     if (!written)
         return ReportProblem(writeProblem(target, out.errorString()));
-    if (!options.quiet)
+    AddToSummary({{QStringLiteral("links_read"), sink.read},
+                  {QStringLiteral("duplicates_dropped"), sink.dropped},
+                  {QStringLiteral("lines_refused"), sink.refused}});
+    if (!options.quiet && CurrentProgressStyle() == ProgressStyle::Line)
         Say(QCoreApplication::translate("LinksCommand",
                                         "links read: %1, duplicates dropped: %2, lines refused: %3")
                 .arg(sink.read)

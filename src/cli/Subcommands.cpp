@@ -9,15 +9,19 @@
 #include "OutFolder.h"
 #include "ProgressLine.h"
 #include "Voice.h"
+#include "export/ExportPlan.h"
 #include "export/ExtractionFiles.h"
 #include "export/FolderExport.h"
 #include "service/Endpoints.h"
 #include "service/KeptLogin.h"
+#include "text/OneLineText.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QTextStream>
 
 namespace {
 
@@ -36,9 +40,15 @@ int interrupted()
 // One line per path a keep-going walk left out; the exit code that says whether there were any.
 int tellSkipped(const QList<SkippedPath>& skipped)
 {
-    for (const SkippedPath& path : skipped)
-        Say(QCoreApplication::translate("Subcommands", "skipped %1: %2")
-                .arg(path.path, path.reason));
+    for (const SkippedPath& path : skipped) {
+        if (CurrentProgressStyle() == ProgressStyle::Json)
+            SayEvent({{QStringLiteral("event"), QStringLiteral("skipped")},
+                      {QStringLiteral("path"), path.path},
+                      {QStringLiteral("reason"), path.reason}});
+        else
+            Say(QCoreApplication::translate("Subcommands", "skipped %1: %2")
+                    .arg(path.path, path.reason));
+    }
     return skipped.isEmpty() ? 0 : SomethingSkippedExitCode;
 }
 
@@ -138,6 +148,7 @@ int listFolder(const SubcommandOptions& options, const CommandSession& session)
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
         return fail(QCoreApplication::translate("Subcommands", "cannot write the listing: %1")
                         .arg(out.errorString()));
+    AddToSummary({{QStringLiteral("entries"), walk.files.size()}});
     return tellSkipped(walk.skipped);
 }
 
@@ -160,24 +171,77 @@ int exportFolder(const SubcommandOptions& options, const CommandSession& session
     if (outcome != ExportOutcome::Written)
         return Failed;
     exitCode = tellSkipped(report.skipped);
-    if (!options.quiet) {
+    const QString folder = QDir::toNativeSeparators(QFileInfo(report.plainFile).path());
+    AddToSummary(
+        {{QStringLiteral("rows_written"), report.rowsWritten}, {QStringLiteral("folder"), folder}});
+    if (!options.quiet && CurrentProgressStyle() == ProgressStyle::Line) {
         Say(QCoreApplication::translate("Subcommands",
                                         "wrote %1 rows to each of the three export files in %2")
                 .arg(report.rowsWritten)
-                .arg(QDir::toNativeSeparators(QFileInfo(report.plainFile).path())));
+                .arg(folder));
+    }
+    return exitCode;
+}
+
+// Walks as the export would and tells what it would do, from the listing and the store alone.
+int planExport(const SubcommandOptions& options, const CommandSession& session)
+{
+    FolderCommand command(options, session);
+    int exitCode = 0;
+    const std::optional<WalkScope> scope = command.scope(exitCode);
+    if (!scope)
+        return exitCode;
+    Sha1Cache sha1s;
+    const WalkResult walk = ListFolder(*scope, sha1s, false, &command.progress(), command.policy());
+    command.progress().finish();
+    if (walk.cancelled || WasInterrupted())
+        return interrupted();
+    if (command.sessionEnded())
+        return Failed;
+    if (!walk.failure.isEmpty())
+        return fail(walk.failure);
+    // The files a real run would write a row for: a filter that leaves out what an earlier
+    // export wrote belongs before this, as it does in the export.
+    const ExportPlan plan =
+        PlanExport(walk.files, options.account, options.outFolder, options.refresh);
+    QTextStream out(stdout);
+    for (const WalkedFile& file : plan.files)
+        out << OneLineText(file.path) << '\n';
+    out.flush();
+    exitCode = tellSkipped(walk.skipped);
+    AddToSummary({{QStringLiteral("dry_run"), true},
+                  {QStringLiteral("rows"), plan.files.size()},
+                  {QStringLiteral("sha1s_stored"), plan.storedSha1s},
+                  {QStringLiteral("pages_to_fetch"), plan.pagesToFetch},
+                  {QStringLiteral("files"), QJsonArray::fromStringList(plan.exportFiles)}});
+    if (CurrentProgressStyle() == ProgressStyle::Line) {
+        Say(QCoreApplication::translate("Subcommands",
+                                        "dry run: would write %1 rows to the end of each of %2")
+                .arg(plan.files.size())
+                .arg(plan.exportFiles.join(QStringLiteral(", "))));
+        Say(QCoreApplication::translate(
+                "Subcommands",
+                "dry run: SHA1s in the store: %1; download pages a real run would fetch: %2")
+                .arg(plan.storedSha1s)
+                .arg(plan.pagesToFetch));
     }
     return exitCode;
 }
 
 // The export files' folder is checked and made before anything is sent, so a folder or file
 // that cannot be written fails at once and no page is fetched in vain.
+bool checkOutFolder(const SubcommandOptions& options)
+{
+    const QString problem = ExportFilesProblem(options.outFolder, options.account);
+    if (!problem.isEmpty())
+        fail(problem);
+    return problem.isEmpty();
+}
+
 bool prepareOutFolder(const SubcommandOptions& options, OutFolder& outFolder)
 {
-    if (const QString problem = ExportFilesProblem(options.outFolder, options.account);
-        !problem.isEmpty()) {
-        fail(problem);
+    if (!checkOutFolder(options))
         return false;
-    }
     if (!outFolder.make(options.outFolder)) {
         fail(QCoreApplication::translate("Subcommands", "cannot write into the folder \"%1\"")
                  .arg(options.outFolder));
@@ -186,9 +250,7 @@ bool prepareOutFolder(const SubcommandOptions& options, OutFolder& outFolder)
     return true;
 }
 
-} // namespace
-
-int RunSubcommand(const SubcommandOptions& options)
+int runSubcommand(const SubcommandOptions& options)
 {
     // It reaches no service, and Ctrl+C may end it as it ends any filter.
     if (options.command == Subcommand::LinksConvert)
@@ -207,13 +269,25 @@ int RunSubcommand(const SubcommandOptions& options)
     if (options.command == Subcommand::Export) {
         if (RefuseAccount(options.account))
             return Failed;
-        if (!prepareOutFolder(options, outFolder))
+        // A dry run checks that the files could be written, and makes no folder.
+        if (options.dryRun ? !checkOutFolder(options) : !prepareOutFolder(options, outFolder))
             return Failed;
     }
     // The sign-in comes before the walk's cancel hook, so a Ctrl+C during it ends the program.
     CommandSession session(options.account);
     if (const int exitCode = StartSession(options, session.kept()); exitCode != 0)
         return exitCode;
-    return options.command == Subcommand::List ? listFolder(options, session)
-                                               : exportFolder(options, session);
+    if (options.command == Subcommand::List)
+        return listFolder(options, session);
+    return options.dryRun ? planExport(options, session) : exportFolder(options, session);
+}
+
+} // namespace
+
+int RunSubcommand(const SubcommandOptions& options)
+{
+    SetProgressStyle(options.jsonProgress ? ProgressStyle::Json : ProgressStyle::Line);
+    const int exitCode = runSubcommand(options);
+    SayDone(exitCode);
+    return exitCode;
 }
