@@ -19,6 +19,34 @@
         <source>cannot remove what is kept for %1: %2</source>
         <translation>cannot remove what is kept for %1: %2</translation>
     </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring; password kept too</source>
+        <translation>signed in as %1; session kept in the keyring; password kept too</translation>
+    </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring</source>
+        <translation>signed in as %1; session kept in the keyring</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>the session</source>
+        <translation>the session</translation>
+    </message>
+    <message>
+        <source>nothing was kept for %1 in the keyring</source>
+        <translation>nothing was kept for %1 in the keyring</translation>
+    </message>
+    <message>
+        <source>removed %1 kept for %2 from the keyring</source>
+        <translation>removed %1 kept for %2 from the keyring</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>AccountFileName</name>
@@ -180,44 +208,6 @@ account at the service; done also when it keeps none.</translation>
         <translation>&quot;%1&quot; shows how to use it.</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</source>
-        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
-        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</translation>
-    </message>
-    <message>
         <source>links needs a command: convert</source>
         <translation>links needs a command: convert</translation>
     </message>
@@ -264,6 +254,74 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>--force goes with --out=&lt;file&gt;</source>
         <translation>--force goes with --out=&lt;file&gt;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 completion bash|zsh|fish
+</source>
+        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 completion bash|zsh|fish
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and completion</source>
+        <translation>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and completion</translation>
+    </message>
+    <message>
+        <source>--progress needs line or json, not &quot;%1&quot;</source>
+        <translation>--progress needs line or json, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 completion %2
+</source>
+        <translation>Usage: %1 completion %2
+</translation>
+    </message>
+    <message>
+        <source>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</source>
+        <translation>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</translation>
+    </message>
+    <message>
+        <source>The shell: %1.</source>
+        <translation>The shell: %1.</translation>
+    </message>
+    <message>
+        <source>completion needs one of %1, not &quot;%2&quot;</source>
+        <translation>completion needs one of %1, not &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -315,10 +373,6 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</source>
         <translation>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</translation>
-    </message>
-    <message>
-        <source>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</source>
-        <translation>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</translation>
     </message>
     <message>
         <source>Write &lt;format&gt;: tsv, tab-separated with a header line (default), or json, one array of objects.</source>
@@ -379,6 +433,18 @@ line was refused or a file could not be read, with 1 when none could.</translati
     <message>
         <source>Leave out the summary line on standard error.</source>
         <translation>Leave out the summary line on standard error.</translation>
+    </message>
+    <message>
+        <source>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</source>
+        <translation>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</translation>
+    </message>
+    <message>
+        <source>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</source>
+        <translation>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</translation>
+    </message>
+    <message>
+        <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
+        <translation>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1049,14 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     <message>
         <source>wrote %1 rows to each of the three export files in %2</source>
         <translation>wrote %1 rows to each of the three export files in %2</translation>
+    </message>
+    <message>
+        <source>dry run: would write %1 rows to the end of each of %2</source>
+        <translation>dry run: would write %1 rows to the end of each of %2</translation>
+    </message>
+    <message>
+        <source>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</source>
+        <translation>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,34 @@
         <source>cannot remove what is kept for %1: %2</source>
         <translation>无法删除为 %1 保存的内容：%2</translation>
     </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring; password kept too</source>
+        <translation>已以 %1 登录；会话已保存在密钥环中；密码也已保存</translation>
+    </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring</source>
+        <translation>已以 %1 登录；会话已保存在密钥环中</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>the session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>nothing was kept for %1 in the keyring</source>
+        <translation>密钥环中没有为 %1 保存任何内容</translation>
+    </message>
+    <message>
+        <source>removed %1 kept for %2 from the keyring</source>
+        <translation>已从密钥环中删除为 %2 保存的%1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
 </context>
 <context>
     <name>AccountFileName</name>
@@ -179,44 +207,6 @@ account at the service; done also when it keeps none.</source>
         <translation>用法见 &quot;%1&quot;。</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-</source>
-        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-      %1 ls [选项] [FOLDER]
-      %1 export [选项] [FOLDER]
-      %1 login|logout --account=&lt;name&gt; [选项]
-      %1 links convert [选项] FILE...
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
-
-不带命令时打开窗口。以下命令无需显示器即可运行：
-  ls      列出目录中的条目，可按需附带 SHA1
-  export  写出目录的三个导出文件，与窗口的目录导出相同
-  login   登录一次，并把会话保存在系统密钥环中
-  logout  删除密钥环为账号保存的内容
-  links   转换链接文件的布局、合并链接文件、去除重复
-&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout and links</source>
-        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout 和 links</translation>
-    </message>
-    <message>
         <source>links needs a command: convert</source>
         <translation>links 需要一个命令：convert</translation>
     </message>
@@ -262,6 +252,74 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>--force goes with --out=&lt;file&gt;</source>
         <translation>--force 需与 --out=&lt;file&gt; 一起使用</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 completion bash|zsh|fish
+</source>
+        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+      %1 ls [选项] [FOLDER]
+      %1 export [选项] [FOLDER]
+      %1 login|logout --account=&lt;name&gt; [选项]
+      %1 links convert [选项] FILE...
+      %1 completion bash|zsh|fish
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
+
+不带命令时打开窗口。以下命令无需显示器即可运行：
+  ls      列出目录中的条目，可按需附带 SHA1
+  export  写出目录的三个导出文件，与窗口的目录导出相同
+  login   登录一次，并把会话保存在系统密钥环中
+  logout  删除密钥环为账号保存的内容
+  links   转换链接文件的布局、合并链接文件、去除重复
+  completion  输出 bash、zsh 或 fish 的补全脚本
+&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, login, logout, links and completion</source>
+        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、login、logout、links 和 completion</translation>
+    </message>
+    <message>
+        <source>--progress needs line or json, not &quot;%1&quot;</source>
+        <translation>--progress 需要 line 或 json，而不是 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 completion %2
+</source>
+        <translation>用法：%1 completion %2
+</translation>
+    </message>
+    <message>
+        <source>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</source>
+        <translation>输出所指定 shell 的补全脚本，可补全命令、选项及其取值。
+用 source 载入它，或把它放到该 shell 查找补全脚本的位置
+（Debian 软件包已把三种脚本都放在那里）。</translation>
+    </message>
+    <message>
+        <source>The shell: %1.</source>
+        <translation>shell：%1。</translation>
+    </message>
+    <message>
+        <source>completion needs one of %1, not &quot;%2&quot;</source>
+        <translation>completion 需要 %1 之一，而不是 &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -313,10 +371,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</source>
         <translation>某个文件的下载页或某个目录的列表在重试后仍然失败时，将其略去，写出其余内容，在标准错误上逐一列出，并以 3 退出。</translation>
-    </message>
-    <message>
-        <source>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</source>
-        <translation>重新获取每个下载页，而不是从存储（~/.cache/zorbel-extract/）中取 SHA1，并更新存储。</translation>
     </message>
     <message>
         <source>Write &lt;format&gt;: tsv, tab-separated with a header line (default), or json, one array of objects.</source>
@@ -377,6 +431,18 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>Leave out the summary line on standard error.</source>
         <translation>不在标准错误上写摘要行。</translation>
+    </message>
+    <message>
+        <source>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</source>
+        <translation>重新获取每个下载页，而不是从存储（%1）中取 SHA1，并更新存储。</translation>
+    </message>
+    <message>
+        <source>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</source>
+        <translation>在标准输出列出导出会为之写入一行的文件，并说明存储中已有多少个 SHA1、实际运行会获取多少个下载页以及会写到哪里；不获取下载页，也不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
+        <translation>以 &lt;style&gt; 方式在标准错误输出进度和消息：line 供人阅读（默认），json 每行一个 JSON 对象，供调用本程序的程序读取。</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1047,14 @@ line was refused or a file could not be read, with 1 when none could.</source>
     <message>
         <source>wrote %1 rows to each of the three export files in %2</source>
         <translation>已向 %2 中的三个导出文件各写入 %1 行</translation>
+    </message>
+    <message>
+        <source>dry run: would write %1 rows to the end of each of %2</source>
+        <translation>试运行：将在 %2 每个文件的末尾写入 %1 行</translation>
+    </message>
+    <message>
+        <source>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</source>
+        <translation>试运行：存储中的 SHA1：%1 个；实际运行将获取的下载页：%2 个</translation>
     </message>
 </context>
 <context>
