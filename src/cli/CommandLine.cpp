@@ -524,7 +524,7 @@ bool CommandLine::readFilter()
 bool CommandLine::readProgressStyle()
 {
     const QString style = m_parser->value(ProgressOption);
-    if (style != QLatin1String("line") && style != QLatin1String("json")) {
+    if (!ProgressOption.words().contains(style)) {
         fail(tr("--progress needs line or json, not \"%1\"").arg(style));
         return false;
     }

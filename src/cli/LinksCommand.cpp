@@ -40,10 +40,7 @@ public:
     {
         ++refused;
         if (CurrentProgressStyle() == ProgressStyle::Json) {
-            SayEvent({{QStringLiteral("event"), QStringLiteral("skipped")},
-                      {QStringLiteral("path"), line.source},
-                      {QStringLiteral("line"), line.line},
-                      {QStringLiteral("reason"), line.reason}});
+            SaySkipped(line.source, line.reason, {{QStringLiteral("line"), line.line}});
             return;
         }
         // One arg() for all three, so a "%1" in a file name stays as it is.

@@ -42,9 +42,7 @@ int tellSkipped(const QList<SkippedPath>& skipped)
 {
     for (const SkippedPath& path : skipped) {
         if (CurrentProgressStyle() == ProgressStyle::Json)
-            SayEvent({{QStringLiteral("event"), QStringLiteral("skipped")},
-                      {QStringLiteral("path"), path.path},
-                      {QStringLiteral("reason"), path.reason}});
+            SaySkipped(path.path, path.reason);
         else
             Say(QCoreApplication::translate("Subcommands", "skipped %1: %2")
                     .arg(path.path, path.reason));
@@ -111,7 +109,30 @@ public:
         return scope;
     }
 
-    bool sessionEnded() const { return m_session.ended(); }
+    /** Walks the folder as the options say, with or without its folders' rows and the files'
+     *  SHA1s; nothing after telling why not. */
+    std::optional<WalkResult> walk(bool folderRows, bool findSha1s, Sha1Cache& sha1s, int& exitCode)
+    {
+        std::optional<WalkScope> walkScope = scope(exitCode);
+        if (!walkScope)
+            return std::nullopt;
+        walkScope->includeFolderRows = folderRows;
+        WalkResult walked = ListFolder(*walkScope, sha1s, findSha1s, &m_progress, m_policy);
+        m_progress.finish();
+        if (walked.cancelled || WasInterrupted())
+            exitCode = interrupted();
+        else if (m_session.ended())
+            exitCode = Failed;
+        else if (walked.folderMissing)
+            exitCode = fail(QCoreApplication::translate("Subcommands", "no folder with id %1")
+                                .arg(walkScope->query.folderId));
+        else if (!walked.failure.isEmpty())
+            exitCode = fail(walked.failure);
+        else
+            return walked;
+        return std::nullopt;
+    }
+
     ProgressLine& progress() { return m_progress; }
     const RetryPolicy& policy() const { return m_policy; }
 
@@ -126,30 +147,17 @@ int listFolder(const SubcommandOptions& options, const CommandSession& session)
 {
     FolderCommand command(options, session);
     int exitCode = 0;
-    std::optional<WalkScope> scope = command.scope(exitCode);
-    if (!scope)
-        return exitCode;
-    scope->includeFolderRows = true;
     Sha1Cache sha1s;
-    const WalkResult walk =
-        ListFolder(*scope, sha1s, options.sha1, &command.progress(), command.policy());
-    command.progress().finish();
-    if (walk.cancelled || WasInterrupted())
-        return interrupted();
-    if (command.sessionEnded())
-        return Failed;
-    if (walk.folderMissing)
-        return fail(QCoreApplication::translate("Subcommands", "no folder with id %1")
-                        .arg(scope->query.folderId));
-    if (!walk.failure.isEmpty())
-        return fail(walk.failure);
+    const std::optional<WalkResult> walk = command.walk(true, options.sha1, sha1s, exitCode);
+    if (!walk)
+        return exitCode;
     QFile out;
-    const QByteArray text = FormatListing(walk.files, sha1s, options.sha1, options.format);
+    const QByteArray text = FormatListing(walk->files, sha1s, options.sha1, options.format);
     if (!out.open(stdout, QIODevice::WriteOnly) || out.write(text) != text.size() || !out.flush())
         return fail(QCoreApplication::translate("Subcommands", "cannot write the listing: %1")
                         .arg(out.errorString()));
-    AddToSummary({{QStringLiteral("entries"), walk.files.size()}});
-    return tellSkipped(walk.skipped);
+    AddToSummary({{QStringLiteral("entries"), walk->files.size()}});
+    return tellSkipped(walk->skipped);
 }
 
 int exportFolder(const SubcommandOptions& options, const CommandSession& session)
@@ -188,27 +196,19 @@ int planExport(const SubcommandOptions& options, const CommandSession& session)
 {
     FolderCommand command(options, session);
     int exitCode = 0;
-    const std::optional<WalkScope> scope = command.scope(exitCode);
-    if (!scope)
-        return exitCode;
     Sha1Cache sha1s;
-    const WalkResult walk = ListFolder(*scope, sha1s, false, &command.progress(), command.policy());
-    command.progress().finish();
-    if (walk.cancelled || WasInterrupted())
-        return interrupted();
-    if (command.sessionEnded())
-        return Failed;
-    if (!walk.failure.isEmpty())
-        return fail(walk.failure);
+    const std::optional<WalkResult> walk = command.walk(false, false, sha1s, exitCode);
+    if (!walk)
+        return exitCode;
     // The files a real run would write a row for: a filter that leaves out what an earlier
     // export wrote belongs before this, as it does in the export.
     const ExportPlan plan =
-        PlanExport(walk.files, options.account, options.outFolder, options.refresh);
+        PlanExport(walk->files, options.account, options.outFolder, options.refresh);
     QTextStream out(stdout);
     for (const WalkedFile& file : plan.files)
         out << OneLineText(file.path) << '\n';
     out.flush();
-    exitCode = tellSkipped(walk.skipped);
+    exitCode = tellSkipped(walk->skipped);
     AddToSummary({{QStringLiteral("dry_run"), true},
                   {QStringLiteral("rows"), plan.files.size()},
                   {QStringLiteral("sha1s_stored"), plan.storedSha1s},

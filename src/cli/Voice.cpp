@@ -59,6 +59,15 @@ void SayEvent(const QJsonObject& event)
         QTextStream(stderr) << QJsonDocument(event).toJson(QJsonDocument::Compact) << Qt::endl;
 }
 
+void SaySkipped(const QString& path, const QString& reason, const QJsonObject& more)
+{
+    QJsonObject event = more;
+    event.insert(QStringLiteral("event"), QStringLiteral("skipped"));
+    event.insert(QStringLiteral("path"), path);
+    event.insert(QStringLiteral("reason"), reason);
+    SayEvent(event);
+}
+
 void AddToSummary(const QJsonObject& fields)
 {
     for (auto field = fields.begin(); field != fields.end(); ++field)

@@ -22,6 +22,8 @@ void SetProgressStyle(ProgressStyle style);
 ProgressStyle CurrentProgressStyle();
 /** Writes `event` as one line of JSON on standard error; events are written in JSON style only. */
 void SayEvent(const QJsonObject& event);
+/** Writes the "skipped" event of `path`, left out for `reason`, with `more` (JSON style only). */
+void SaySkipped(const QString& path, const QString& reason, const QJsonObject& more = {});
 /** Keeps `fields` for the summary that the run's "done" event carries in JSON style. */
 void AddToSummary(const QJsonObject& fields);
 /** Ends a run in JSON style with its "done" event: the exit code and the summary kept. */

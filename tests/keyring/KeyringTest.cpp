@@ -12,7 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(KeyringTest, LoginAndLogoutSayWhatTheyKeptAndRemoved)
         EXPECT_EQ(done.err, step.said) << qPrintable(step.arguments.join(' '));
         EXPECT_TRUE(done.out.isEmpty());
     }
+}
+
+// A keyring manager shows each item by what it holds; the attributes stay QtKeychain's, so
+// items kept before are still found.
+TEST_F(KeyringTest, ItemsAreLabelledForAPerson)
+{
+    ASSERT_EQ(run({"login", "--save-password"}, Password).exitCode, 0);
+    // secret-tool says labels on standard output, attributes on standard error; the secrets it
+    // shows are left out of what the test may print.
+    QProcess search;
+    search.setProcessChannelMode(QProcess::MergedChannels);
+    search.start(QStringLiteral("secret-tool"),
+                 {"search", "--all", "server", QString::fromLatin1(KeyringService)});
+    ASSERT_TRUE(search.waitForFinished(30000));
+    QStringList lines = QString::fromUtf8(search.readAll()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("secret = ")); });
+    const QString found = lines.join(u'\n');
+    const QString host = QUrl(service.baseUrl()).authority();
+    for (const QString& kind : {QStringLiteral("session"), QStringLiteral("password")}) {
+        EXPECT_TRUE(found.contains(
+            QStringLiteral("label = zorbel-extract %1 for %2@%3\n").arg(kind, Account, host)))
+            << qPrintable(found);
+    }
+    EXPECT_TRUE(found.contains(
+        QStringLiteral("attribute.user = password:%1@%2\n").arg(Account, service.baseUrl())))
+        << qPrintable(found);
+    EXPECT_EQ(stored(SecretKind::Password), Password);
 }
 
 TEST_F(KeyringTest, ListAfterLogoutWithoutTerminalHasNoPassword)
