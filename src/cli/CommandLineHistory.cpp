@@ -2,6 +2,14 @@
 #include "CommandLine.h"
 #include "CommandLineOptions.h"
 
+namespace {
+
+// The two forms' entries in CommandTable().
+const QString ListForm = QStringLiteral("history");
+const QString ShowForm = QStringLiteral("history show");
+
+} // namespace
+
 void CommandLine::readHistoryOptions(const QStringList& arguments)
 {
     QCommandLineParser& parser = *m_parser;
@@ -14,9 +22,19 @@ void CommandLine::readHistoryOptions(const QStringList& arguments)
            "(UTC), account, folder, rows and the export files' folder. \"history\n"
            "show N\" writes the files of export N as links, in any format of links\n"
            "convert. The history lies in ~/.local/share/zorbel-extract/."));
-    for (const OptionText& option :
-         {HelpOption, HistoryAccountOption, FormatOption, ToOption, LanguageOption})
-        addOption(option);
+    // Both forms know the options of both, so that one given to the other form is named as
+    // such; the help lists the form's own.
+    const bool show = arguments.mid(2).contains(QLatin1String("show"));
+    const QList<const OptionText*>& own = OptionsOf(show ? ShowForm : ListForm);
+    for (const OptionText* option : own)
+        addOption(*option);
+    for (const OptionText* option : OptionsOf(show ? ListForm : ShowForm)) {
+        if (own.contains(option))
+            continue;
+        QCommandLineOption other = *option;
+        other.setFlags(QCommandLineOption::HiddenFromHelp);
+        addOption(other);
+    }
     parser.addPositionalArgument(QStringLiteral("show"), tr("Write the files of export N."),
                                  QStringLiteral("[show N]"));
     QStringList rest = arguments;

@@ -257,4 +257,21 @@ INSTANTIATE_TEST_SUITE_P(Commands, ProgramInterruptTest,
                                                DemoService::Endpoint::DownloadPage}),
                          CaseName());
 
+// The help names the store this run would use, wherever XDG_CACHE_HOME puts it.
+TEST(ProgramHelpTest, RefreshNamesTheStoreOfThisRun)
+{
+    const QTemporaryDir cache;
+    QProcessEnvironment environment = ProgramEnvironment(std::nullopt);
+    environment.insert("XDG_CACHE_HOME", cache.path());
+    QProcess process;
+    StartProgram(process, {"export", "--help"}, environment);
+    const ProgramRun help = EndOf(process);
+    EXPECT_EQ(help.exitCode, 0);
+    const QByteArray unwrapped = help.out.simplified();
+    EXPECT_TRUE(unwrapped.contains(
+        QDir::toNativeSeparators(cache.filePath("zorbel-extract/sha1s.sqlite")).toUtf8()))
+        << help.out.constData();
+    EXPECT_FALSE(unwrapped.contains("~/.cache")) << help.out.constData();
+}
+
 } // namespace
