@@ -1,4 +1,5 @@
 #include "DemoDrive.h"
+#include "TextFile.h"
 #include "WindowFixture.h"
 #include "links/LinkReader.h"
 
@@ -27,10 +28,9 @@ class WindowLinkCheckTest : public WindowFixture
 protected:
     QString linkFile(const QString& name, const QString& text)
     {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return file.fileName();
+        const QString path = WriteUtf8File(folder.filePath(name), text);
+        EXPECT_FALSE(path.isEmpty()) << name.toStdString();
+        return path;
     }
 
     template <class Widget> Widget& part(const char* name) const

@@ -2,8 +2,8 @@
 #include "DemoDriveIds.h"
 #include "DemoServiceFixture.h"
 #include "ProgramRun.h"
+#include "TextFile.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,10 +43,9 @@ class CheckProgramTest : public DemoServiceFixture
 protected:
     QString linkFile(const QString& name, const QString& text)
     {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(text.toUtf8());
-        return file.fileName();
+        const QString path = WriteUtf8File(folder.filePath(name), text);
+        EXPECT_FALSE(path.isEmpty()) << name.toStdString();
+        return path;
     }
 
     ProgramRun check(const QStringList& arguments)

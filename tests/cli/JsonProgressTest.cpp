@@ -3,8 +3,8 @@
 #include "DemoDriveIds.h"
 #include "DemoServiceFixture.h"
 #include "ProgramRun.h"
+#include "TextFile.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -79,22 +79,20 @@ TEST_F(JsonProgressTest, ExportTellsProgressSkipsAndDoneAsJsonLines)
 TEST_F(JsonProgressTest, CheckTellsRefusedLinesAndItsCountsAsJsonLines)
 {
     const DemoFile& held = *DemoDrive::sample().filesIn(DemoDriveIds::Work).first();
-    QFile links(out.filePath("links.txt"));
-    ASSERT_TRUE(links.open(QIODevice::WriteOnly));
-    links.write(QStringLiteral("%1#%2#held\n%3#1#gone\n%3#big#refused\n")
-                    .arg(held.sha1)
-                    .arg(held.size)
-                    .arg(QStringLiteral("0123456789ABCDEF0123456789ABCDEF01234567"))
-                    .toUtf8());
-    links.close();
+    const QString links = WriteUtf8File(out.filePath("links.txt"),
+                                        QStringLiteral("%1#%2#held\n%3#1#gone\n%3#big#refused\n")
+                                            .arg(held.sha1)
+                                            .arg(held.size)
+                                            .arg("0123456789ABCDEF0123456789ABCDEF01234567"));
+    ASSERT_FALSE(links.isEmpty());
 
-    const ProgramRun checked = run(QStringLiteral("check"), {"--links=" + links.fileName()});
+    const ProgramRun checked = run(QStringLiteral("check"), {"--links=" + links});
     EXPECT_EQ(checked.exitCode, 3) << checked.err.constData();
     EXPECT_EQ(checked.out.count('\n'), 2) << checked.out.constData();
     const QList<QJsonObject> said = events(checked.err);
     ASSERT_GE(said.size(), 3) << checked.err.constData();
     EXPECT_EQ(said.first().value("event").toString(), "skipped");
-    EXPECT_EQ(said.first().value("path").toString(), links.fileName());
+    EXPECT_EQ(said.first().value("path").toString(), links);
     EXPECT_EQ(said.first().value("line").toInt(), 3);
     EXPECT_EQ(said[1].value("event").toString(), "progress");
     const QJsonObject& done = said.last();

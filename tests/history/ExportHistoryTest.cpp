@@ -1,6 +1,9 @@
 #include "history/ExportHistory.h"
 
 #include "QStringPrinter.h"
+#include "ScopedEnvironment.h"
+#include "SmallDisk.h"
+#include "SqliteValue.h"
 #include "platform/RecordingDesktop.h"
 
 #include <QDir>
@@ -107,6 +110,31 @@ TEST_F(ExportHistoryTest, NewerHistoryIsSaidOnceAndLeftAlone)
     EXPECT_EQ(sqlite3_column_int(statement, 0), 7);
     sqlite3_finalize(statement);
     sqlite3_close(db);
+}
+
+// A run that finds the disk full is not kept at all, and what was kept before stays whole.
+TEST_F(ExportHistoryTest, FullDiskKeepsEachRunWholeOrNotAtAll)
+{
+    SmallDisk disk(256);
+    if (!disk.problem().isEmpty())
+        GTEST_SKIP() << disk.problem().toStdString();
+    const ScopedEnvironment data("XDG_DATA_HOME", QFile::encodeName(disk.path()));
+    ASSERT_TRUE(ExportHistory().record(runOf("demo", Origin, Films)));
+
+    QList<SharedFile> many;
+    for (int i = 0; i < 5000; ++i) {
+        const QString name = QStringLiteral("文件 %1 ").arg(i).repeated(8);
+        many.append({QStringLiteral("many%1").arg(i), Films[0].sha1, i, name, name});
+    }
+    disk.fill();
+    EXPECT_FALSE(ExportHistory().record(runOf("demo", Origin, many)));
+    disk.unfill();
+
+    ExportHistory history;
+    ASSERT_EQ(history.runs().size(), 1);
+    EXPECT_EQ(history.run(1)->files.size(), Films.size());
+    EXPECT_EQ(SqliteValue(ExportHistoryPath(), "PRAGMA integrity_check"), QStringLiteral("ok"));
+    EXPECT_EQ(desktop.messages.size(), 1);
 }
 
 } // namespace
