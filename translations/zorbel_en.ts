@@ -264,16 +264,6 @@ line was refused or a file could not be read, with 1 when none could.</translati
 </translation>
     </message>
     <message>
-        <source>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</source>
-        <translation>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
-    </message>
-    <message>
         <source>Write the files of export N.</source>
         <translation>Write the files of export N.</translation>
     </message>
@@ -389,6 +379,16 @@ completions (the Debian package puts all three there).</translation>
         <source>completion needs one of %1, not &quot;%2&quot;</source>
         <translation>completion needs one of %1, not &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</source>
+        <translation>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -501,10 +501,6 @@ completions (the Debian package puts all three there).</translation>
         <translation>Leave out the summary line on standard error.</translation>
     </message>
     <message>
-        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
-        <translation>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</translation>
-    </message>
-    <message>
         <source>List only the exports of this account.</source>
         <translation>List only the exports of this account.</translation>
     </message>
@@ -531,6 +527,10 @@ completions (the Debian package puts all three there).</translation>
     <message>
         <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
         <translation>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</translation>
+    </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</source>
+        <translation>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</translation>
     </message>
 </context>
 <context>

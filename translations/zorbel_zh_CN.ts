@@ -262,16 +262,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
 </translation>
     </message>
     <message>
-        <source>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</source>
-        <translation>按先后列出写出了文件的导出：编号、时间（UTC）、账号、目录、
-行数和导出文件所在的文件夹。&quot;history show N&quot; 以 links convert
-的任一格式把第 N 次导出的文件写成链接。导出记录位于
-~/.local/share/zorbel-extract/。</translation>
-    </message>
-    <message>
         <source>Write the files of export N.</source>
         <translation>写出第 N 次导出的文件。</translation>
     </message>
@@ -386,6 +376,15 @@ completions (the Debian package puts all three there).</source>
         <source>completion needs one of %1, not &quot;%2&quot;</source>
         <translation>completion 需要 %1 之一，而不是 &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</source>
+        <translation>按先后列出写出了文件的导出：编号、时间（UTC）、账号、目录、
+行数和导出文件所在的文件夹。&quot;history show N&quot; 以 links convert
+的任一格式把第 N 次导出的文件写成链接。导出记录位于 %1。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLineOptions</name>
@@ -498,10 +497,6 @@ completions (the Debian package puts all three there).</source>
         <translation>不在标准错误上写摘要行。</translation>
     </message>
     <message>
-        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
-        <translation>略过此账号在此服务上曾经导出过的每个文件（依据导出记录 ~/.local/share/zorbel-extract/），也不获取它的下载页。</translation>
-    </message>
-    <message>
         <source>List only the exports of this account.</source>
         <translation>只列出此账号的导出。</translation>
     </message>
@@ -528,6 +523,10 @@ completions (the Debian package puts all three there).</source>
     <message>
         <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
         <translation>以 &lt;style&gt; 方式在标准错误输出进度和消息：line 供人阅读（默认），json 每行一个 JSON 对象，供调用本程序的程序读取。</translation>
+    </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</source>
+        <translation>略过此账号在此服务上曾经导出过的每个文件（依据导出记录 %1），也不获取它的下载页。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,9 @@
 // The command line of `history`, kept apart from the commands that reach the service.
 #include "CommandLine.h"
 #include "CommandLineOptions.h"
+#include "history/ExportHistory.h"
+
+#include <QDir>
 
 namespace {
 
@@ -21,7 +24,8 @@ void CommandLine::readHistoryOptions(const QStringList& arguments)
         tr("Lists the exports that wrote their files, oldest first: number, time\n"
            "(UTC), account, folder, rows and the export files' folder. \"history\n"
            "show N\" writes the files of export N as links, in any format of links\n"
-           "convert. The history lies in ~/.local/share/zorbel-extract/."));
+           "convert. The history lies in %1.")
+            .arg(QDir::toNativeSeparators(ExportHistoryPath())));
     // Both forms know the options of both, so that one given to the other form is named as
     // such; the help lists the form's own.
     const bool show = arguments.mid(2).contains(QLatin1String("show"));

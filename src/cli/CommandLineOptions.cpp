@@ -2,6 +2,7 @@
 
 #include "Completion.h"
 #include "browser/ListingQuery.h"
+#include "history/ExportHistory.h"
 #include "links/LinkWriter.h"
 #include "platform/HttpTransport.h"
 #include "store/Sha1Store.h"
@@ -154,10 +155,10 @@ const OptionText RefreshOption{
 const OptionText NewOption{
     {QStringLiteral("new")}, [] {
         return QCoreApplication::translate(
-            "CommandLineOptions",
-            "Leave out every file that an earlier export of the account at this service wrote, "
-            "as the export history (~/.local/share/zorbel-extract/) says; its download page is "
-            "not fetched.");
+                   "CommandLineOptions",
+                   "Leave out every file that an earlier export of the account at this service "
+                   "wrote, as the export history (%1) says; its download page is not fetched.")
+            .arg(QDir::toNativeSeparators(ExportHistoryPath()));
     }};
 const OptionText HistoryAccountOption{{QStringLiteral("account")},
                                       [] {
