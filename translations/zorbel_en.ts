@@ -19,6 +19,34 @@
         <source>cannot remove what is kept for %1: %2</source>
         <translation>cannot remove what is kept for %1: %2</translation>
     </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring; password kept too</source>
+        <translation>signed in as %1; session kept in the keyring; password kept too</translation>
+    </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring</source>
+        <translation>signed in as %1; session kept in the keyring</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>the password</translation>
+    </message>
+    <message>
+        <source>the session</source>
+        <translation>the session</translation>
+    </message>
+    <message>
+        <source>nothing was kept for %1 in the keyring</source>
+        <translation>nothing was kept for %1 in the keyring</translation>
+    </message>
+    <message>
+        <source>removed %1 kept for %2 from the keyring</source>
+        <translation>removed %1 kept for %2 from the keyring</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
 </context>
 <context>
     <name>AccountFileName</name>
@@ -236,16 +264,6 @@ line was refused or a file could not be read, with 1 when none could.</translati
 </translation>
     </message>
     <message>
-        <source>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</source>
-        <translation>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
-    </message>
-    <message>
         <source>Write the files of export N.</source>
         <translation>Write the files of export N.</translation>
     </message>
@@ -270,52 +288,6 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</translation>
         <translation>history show needs one export number N, 1 or more, as history lists them</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 check --links=&lt;file&gt; [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</source>
-        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 check --links=&lt;file&gt; [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  check   tell which links of link files a folder holds, and which files no link names
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  check   tell which links of link files a folder holds, and which files no link names
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</source>
-        <translation>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</translation>
-    </message>
-    <message>
         <source>Tells for each link of the link files, in their order, whether a file
 of FOLDER has its SHA1 and size (names do not count): &quot;=&quot;, the
 file&apos;s path and the link&apos;s name when one has, &quot;-&quot;, nothing and the
@@ -330,6 +302,92 @@ no link names. Exits with 0 when everything matched, 3 when not.</translation>
     <message>
         <source>check needs --links=&lt;file&gt; for each link file (- for standard input)</source>
         <translation>check needs --links=&lt;file&gt; for each link file (- for standard input)</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+       %1 completion bash|zsh|fish
+</source>
+        <translation>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+       %1 completion bash|zsh|fish
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links, history and completion</source>
+        <translation>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links, history and completion</translation>
+    </message>
+    <message>
+        <source>--progress needs line or json, not &quot;%1&quot;</source>
+        <translation>--progress needs line or json, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 completion %2
+</source>
+        <translation>Usage: %1 completion %2
+</translation>
+    </message>
+    <message>
+        <source>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</source>
+        <translation>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</translation>
+    </message>
+    <message>
+        <source>The shell: %1.</source>
+        <translation>The shell: %1.</translation>
+    </message>
+    <message>
+        <source>completion needs one of %1, not &quot;%2&quot;</source>
+        <translation>completion needs one of %1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</source>
+        <translation>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</translation>
     </message>
 </context>
 <context>
@@ -381,10 +439,6 @@ no link names. Exits with 0 when everything matched, 3 when not.</translation>
     <message>
         <source>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</source>
         <translation>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</translation>
-    </message>
-    <message>
-        <source>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</source>
-        <translation>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</translation>
     </message>
     <message>
         <source>Write &lt;format&gt;: tsv, tab-separated with a header line (default), or json, one array of objects.</source>
@@ -447,10 +501,6 @@ no link names. Exits with 0 when everything matched, 3 when not.</translation>
         <translation>Leave out the summary line on standard error.</translation>
     </message>
     <message>
-        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
-        <translation>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</translation>
-    </message>
-    <message>
         <source>List only the exports of this account.</source>
         <translation>List only the exports of this account.</translation>
     </message>
@@ -465,6 +515,22 @@ no link names. Exits with 0 when everything matched, 3 when not.</translation>
     <message>
         <source>Also name every file of FOLDER that no link names.</source>
         <translation>Also name every file of FOLDER that no link names.</translation>
+    </message>
+    <message>
+        <source>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</source>
+        <translation>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</translation>
+    </message>
+    <message>
+        <source>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</source>
+        <translation>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</translation>
+    </message>
+    <message>
+        <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
+        <translation>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</translation>
+    </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</source>
+        <translation>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1285,14 @@ It has been copied to the clipboard, to be pasted where it can be opened.</trans
     <message>
         <source>files left out as exported before: %1</source>
         <translation>files left out as exported before: %1</translation>
+    </message>
+    <message>
+        <source>dry run: would write %1 rows to the end of each of %2</source>
+        <translation>dry run: would write %1 rows to the end of each of %2</translation>
+    </message>
+    <message>
+        <source>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</source>
+        <translation>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</translation>
     </message>
 </context>
 <context>

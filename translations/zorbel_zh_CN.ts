@@ -19,6 +19,34 @@
         <source>cannot remove what is kept for %1: %2</source>
         <translation>无法删除为 %1 保存的内容：%2</translation>
     </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring; password kept too</source>
+        <translation>已以 %1 登录；会话已保存在密钥环中；密码也已保存</translation>
+    </message>
+    <message>
+        <source>signed in as %1; session kept in the keyring</source>
+        <translation>已以 %1 登录；会话已保存在密钥环中</translation>
+    </message>
+    <message>
+        <source>the password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>the session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <source>nothing was kept for %1 in the keyring</source>
+        <translation>密钥环中没有为 %1 保存任何内容</translation>
+    </message>
+    <message>
+        <source>removed %1 kept for %2 from the keyring</source>
+        <translation>已从密钥环中删除为 %2 保存的%1</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>和</translation>
+    </message>
 </context>
 <context>
     <name>AccountFileName</name>
@@ -234,16 +262,6 @@ line was refused or a file could not be read, with 1 when none could.</source>
 </translation>
     </message>
     <message>
-        <source>Lists the exports that wrote their files, oldest first: number, time
-(UTC), account, folder, rows and the export files&apos; folder. &quot;history
-show N&quot; writes the files of export N as links, in any format of links
-convert. The history lies in ~/.local/share/zorbel-extract/.</source>
-        <translation>按先后列出写出了文件的导出：编号、时间（UTC）、账号、目录、
-行数和导出文件所在的文件夹。&quot;history show N&quot; 以 links convert
-的任一格式把第 N 次导出的文件写成链接。导出记录位于
-~/.local/share/zorbel-extract/。</translation>
-    </message>
-    <message>
         <source>Write the files of export N.</source>
         <translation>写出第 N 次导出的文件。</translation>
     </message>
@@ -268,52 +286,6 @@ convert. The history lies in ~/.local/share/zorbel-extract/.</source>
         <translation>history show 需要一个导出编号 N（1 或以上），即 history 列出的编号</translation>
     </message>
     <message>
-        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-       %1 ls [options] [FOLDER]
-       %1 export [options] [FOLDER]
-       %1 check --links=&lt;file&gt; [options] [FOLDER]
-       %1 login|logout --account=&lt;name&gt; [options]
-       %1 links convert [options] FILE...
-       %1 history [options] | history show N [--to=&lt;format&gt;]
-</source>
-        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
-      %1 ls [选项] [FOLDER]
-      %1 export [选项] [FOLDER]
-      %1 check --links=&lt;file&gt; [选项] [FOLDER]
-      %1 login|logout --account=&lt;name&gt; [选项]
-      %1 links convert [选项] FILE...
-      %1 history [选项] | history show N [--to=&lt;format&gt;]
-</translation>
-    </message>
-    <message>
-        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
-
-Without a command the window opens. The commands run without a display:
-  ls      list the entries of a folder, with SHA1s on request
-  export  write the three export files of a folder, as the window&apos;s folder export does
-  check   tell which links of link files a folder holds, and which files no link names
-  login   sign in once and keep the session in the OS keyring
-  logout  remove what the keyring keeps for an account
-  links   convert link files between layouts, merge them, drop duplicates
-  history list the exports that wrote their files, or one&apos;s files as links
-&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
-        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
-
-不带命令时打开窗口。以下命令无需显示器即可运行：
-  ls      列出目录中的条目，可按需附带 SHA1
-  export  写出目录的三个导出文件，与窗口的目录导出相同
-  check   说明链接文件中的哪些链接在目录中已有，以及哪些文件没有链接指向
-  login   登录一次，并把会话保存在系统密钥环中
-  logout  删除密钥环为账号保存的内容
-  links   转换链接文件的布局、合并链接文件、去除重复
-  history 列出写出了文件的导出，或以链接写出某次导出的文件
-&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
-    </message>
-    <message>
-        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links and history</source>
-        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、check、login、logout、links 和 history</translation>
-    </message>
-    <message>
         <source>Tells for each link of the link files, in their order, whether a file
 of FOLDER has its SHA1 and size (names do not count): &quot;=&quot;, the
 file&apos;s path and the link&apos;s name when one has, &quot;-&quot;, nothing and the
@@ -327,6 +299,91 @@ no link names. Exits with 0 when everything matched, 3 when not.</source>
     <message>
         <source>check needs --links=&lt;file&gt; for each link file (- for standard input)</source>
         <translation>check 需要为每个链接文件给出 --links=&lt;file&gt;（- 表示标准输入）</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+       %1 ls [options] [FOLDER]
+       %1 export [options] [FOLDER]
+       %1 check --links=&lt;file&gt; [options] [FOLDER]
+       %1 login|logout --account=&lt;name&gt; [options]
+       %1 links convert [options] FILE...
+       %1 history [options] | history show N [--to=&lt;format&gt;]
+       %1 completion bash|zsh|fish
+</source>
+        <translation>用法：%1 [--service=&lt;url&gt;] [--ca-file=&lt;path&gt;] [--tour=&lt;dir&gt;] [--lang=zh|en]
+      %1 ls [选项] [FOLDER]
+      %1 export [选项] [FOLDER]
+      %1 check --links=&lt;file&gt; [选项] [FOLDER]
+      %1 login|logout --account=&lt;name&gt; [选项]
+      %1 links convert [选项] FILE...
+      %1 history [选项] | history show N [--to=&lt;format&gt;]
+      %1 completion bash|zsh|fish
+</translation>
+    </message>
+    <message>
+        <source>Browse a Zorbel cloud drive and export its files in the standard extraction format.
+
+Without a command the window opens. The commands run without a display:
+  ls      list the entries of a folder, with SHA1s on request
+  export  write the three export files of a folder, as the window&apos;s folder export does
+  check   tell which links of link files a folder holds, and which files no link names
+  login   sign in once and keep the session in the OS keyring
+  logout  remove what the keyring keeps for an account
+  links   convert link files between layouts, merge them, drop duplicates
+  history list the exports that wrote their files, or one&apos;s files as links
+  completion  print the completion script for bash, zsh or fish
+&quot;%1 &lt;command&gt; --help&quot; shows a command&apos;s options.</source>
+        <translation>浏览 Zorbel 网盘，并以标准提取格式导出其中的文件。
+
+不带命令时打开窗口。以下命令无需显示器即可运行：
+  ls      列出目录中的条目，可按需附带 SHA1
+  export  写出目录的三个导出文件，与窗口的目录导出相同
+  check   说明链接文件中的哪些链接在目录中已有，以及哪些文件没有链接指向
+  login   登录一次，并把会话保存在系统密钥环中
+  logout  删除密钥环为账号保存的内容
+  links   转换链接文件的布局、合并链接文件、去除重复
+  history 列出写出了文件的导出，或以链接写出某次导出的文件
+  completion  输出 bash、zsh 或 fish 的补全脚本
+&quot;%1 &lt;命令&gt; --help&quot; 显示命令的选项。</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;; the commands are ls, export, check, login, logout, links, history and completion</source>
+        <translation>未知命令 &quot;%1&quot;；可用的命令有 ls、export、check、login、logout、links、history 和 completion</translation>
+    </message>
+    <message>
+        <source>--progress needs line or json, not &quot;%1&quot;</source>
+        <translation>--progress 需要 line 或 json，而不是 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Usage: %1 completion %2
+</source>
+        <translation>用法：%1 completion %2
+</translation>
+    </message>
+    <message>
+        <source>Prints the script that completes the commands, options and their values in
+the shell named. Load it with source, or put it where the shell looks for
+completions (the Debian package puts all three there).</source>
+        <translation>输出所指定 shell 的补全脚本，可补全命令、选项及其取值。
+用 source 载入它，或把它放到该 shell 查找补全脚本的位置
+（Debian 软件包已把三种脚本都放在那里）。</translation>
+    </message>
+    <message>
+        <source>The shell: %1.</source>
+        <translation>shell：%1。</translation>
+    </message>
+    <message>
+        <source>completion needs one of %1, not &quot;%2&quot;</source>
+        <translation>completion 需要 %1 之一，而不是 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Lists the exports that wrote their files, oldest first: number, time
+(UTC), account, folder, rows and the export files&apos; folder. &quot;history
+show N&quot; writes the files of export N as links, in any format of links
+convert. The history lies in %1.</source>
+        <translation>按先后列出写出了文件的导出：编号、时间（UTC）、账号、目录、
+行数和导出文件所在的文件夹。&quot;history show N&quot; 以 links convert
+的任一格式把第 N 次导出的文件写成链接。导出记录位于 %1。</translation>
     </message>
 </context>
 <context>
@@ -378,10 +435,6 @@ no link names. Exits with 0 when everything matched, 3 when not.</source>
     <message>
         <source>Leave out a file whose download page, or a folder whose listing, still fails after its retries, write everything else, name each on standard error and exit with 3.</source>
         <translation>某个文件的下载页或某个目录的列表在重试后仍然失败时，将其略去，写出其余内容，在标准错误上逐一列出，并以 3 退出。</translation>
-    </message>
-    <message>
-        <source>Fetch every download page again instead of taking SHA1s from the store (~/.cache/zorbel-extract/), and update the store.</source>
-        <translation>重新获取每个下载页，而不是从存储（~/.cache/zorbel-extract/）中取 SHA1，并更新存储。</translation>
     </message>
     <message>
         <source>Write &lt;format&gt;: tsv, tab-separated with a header line (default), or json, one array of objects.</source>
@@ -444,10 +497,6 @@ no link names. Exits with 0 when everything matched, 3 when not.</source>
         <translation>不在标准错误上写摘要行。</translation>
     </message>
     <message>
-        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (~/.local/share/zorbel-extract/) says; its download page is not fetched.</source>
-        <translation>略过此账号在此服务上曾经导出过的每个文件（依据导出记录 ~/.local/share/zorbel-extract/），也不获取它的下载页。</translation>
-    </message>
-    <message>
         <source>List only the exports of this account.</source>
         <translation>只列出此账号的导出。</translation>
     </message>
@@ -462,6 +511,22 @@ no link names. Exits with 0 when everything matched, 3 when not.</source>
     <message>
         <source>Also name every file of FOLDER that no link names.</source>
         <translation>同时列出 FOLDER 中没有任何链接指向的每个文件。</translation>
+    </message>
+    <message>
+        <source>Fetch every download page again instead of taking SHA1s from the store (%1), and update the store.</source>
+        <translation>重新获取每个下载页，而不是从存储（%1）中取 SHA1，并更新存储。</translation>
+    </message>
+    <message>
+        <source>List the files the export would write a row for, on standard output, and tell how many SHA1s the store holds, how many download pages a real run would fetch and where it would write; fetch no download page and write nothing.</source>
+        <translation>在标准输出列出导出会为之写入一行的文件，并说明存储中已有多少个 SHA1、实际运行会获取多少个下载页以及会写到哪里；不获取下载页，也不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Tell progress and messages on standard error as &lt;style&gt;: line, for a person (default), or json, one JSON object per line for a program that runs this one.</source>
+        <translation>以 &lt;style&gt; 方式在标准错误输出进度和消息：line 供人阅读（默认），json 每行一个 JSON 对象，供调用本程序的程序读取。</translation>
+    </message>
+    <message>
+        <source>Leave out every file that an earlier export of the account at this service wrote, as the export history (%1) says; its download page is not fetched.</source>
+        <translation>略过此账号在此服务上曾经导出过的每个文件（依据导出记录 %1），也不获取它的下载页。</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1281,14 @@ no link names. Exits with 0 when everything matched, 3 when not.</source>
     <message>
         <source>files left out as exported before: %1</source>
         <translation>因曾经导出过而略去的文件：%1 个</translation>
+    </message>
+    <message>
+        <source>dry run: would write %1 rows to the end of each of %2</source>
+        <translation>试运行：将在 %2 每个文件的末尾写入 %1 行</translation>
+    </message>
+    <message>
+        <source>dry run: SHA1s in the store: %1; download pages a real run would fetch: %2</source>
+        <translation>试运行：存储中的 SHA1：%1 个；实际运行将获取的下载页：%2 个</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,12 @@ QStringList RowTexts(const DriveEntry& entry);
  *  (the current local time when they are no number). */
 QString TimeText(const DriveEntry& entry);
 
+/** The entry's time in one form whatever form the service sent, ISO 8601 on the service's clock
+ *  (UTC+8): "2012-08-03T12:34:00+08:00". A file's date text may leave out the time, the seconds
+ *  and leading zeros; a text of no such form stays as sent, and a folder's time that is no number
+ *  is empty. */
+QString IsoTimeText(const DriveEntry& entry);
+
 /** The Standard form column before a SHA1 is put in front: a file's "#", size as sent, "#" and
  *  name; empty for a folder. */
 QString StandardFormText(const DriveEntry& entry);

@@ -2,6 +2,7 @@
 
 #include "ExitCodes.h"
 #include "Password.h"
+#include "Voice.h"
 #include "service/KeptLogin.h"
 #include "service/Session.h"
 #include "service/SignIn.h"
@@ -22,18 +23,44 @@ std::optional<QString> storedSecret(const QString& account, SecretKind kind)
     return CurrentSecretStore().read(AccountSecretKey(account, kind)).secret;
 }
 
-// Signs in with a password typed or given and holds the session, saying what the window's
-// login shows; 0 or the exit code.
-int signIn(const QString& account, const std::optional<QString>& password, const QString& problem)
+// Signs in with `password`, saying what the window's login shows, and holds the session.
+SignInOutcome signIn(const QString& account, const QString& password)
 {
-    if (!password)
-        return fail(problem, UsageExitCode);
-    const SignInResult result = SignIn(account, *password);
+    const SignInResult result = SignIn(account, password);
     ShowSignInProblem(result);
-    if (result.outcome != SignInOutcome::SignedIn)
-        return Failed;
-    SetSessionCookie(result.cookie);
-    return 0;
+    if (result.outcome == SignInOutcome::SignedIn)
+        SetSessionCookie(result.cookie);
+    return result.outcome;
+}
+
+int exitCodeOf(SignInOutcome outcome)
+{
+    return outcome == SignInOutcome::SignedIn ? 0 : Failed;
+}
+
+// A mistyped password is asked for again, as sudo does, up to this many tries in all.
+constexpr int PasswordTries = 3;
+
+// Signs in with the password ReadPassword gives; one typed on the terminal that the service
+// refuses is asked for again. The password that signed in, or nothing with `exitCode` set after
+// saying why.
+std::optional<QString> signInWithReadPassword(const QString& account, int& exitCode)
+{
+    const bool typed = qEnvironmentVariable(PasswordVariable).isEmpty();
+    for (int tries = 1;; ++tries) {
+        QString problem;
+        const std::optional<QString> password = ReadPassword(account, problem);
+        if (!password) {
+            exitCode = fail(problem, UsageExitCode);
+            return std::nullopt;
+        }
+        const SignInOutcome outcome = signIn(account, *password);
+        exitCode = exitCodeOf(outcome);
+        if (outcome == SignInOutcome::SignedIn)
+            return password;
+        if (outcome != SignInOutcome::Refused || !typed || tries == PasswordTries)
+            return std::nullopt;
+    }
 }
 
 } // namespace
@@ -54,9 +81,9 @@ int RunLogin(const SubcommandOptions& options)
                                                 "no OS keyring to keep the session in: %1; set "
                                                 "the environment variable %2 for each run instead")
                         .arg(reason, QLatin1String(PasswordVariable)));
-    QString problem;
-    const std::optional<QString> password = ReadPassword(options.account, problem);
-    if (const int exitCode = signIn(options.account, password, problem); exitCode != 0)
+    int exitCode = 0;
+    const std::optional<QString> password = signInWithReadPassword(options.account, exitCode);
+    if (!password)
         return exitCode;
     const SecretKey passwordKey = AccountSecretKey(options.account, SecretKind::Password);
     QString error =
@@ -66,19 +93,42 @@ int RunLogin(const SubcommandOptions& options)
             options.savePassword ? store.write(passwordKey, *password) : store.remove(passwordKey);
     if (!error.isEmpty())
         return fail(QCoreApplication::translate("AccountCommands", "signed in, but %1").arg(error));
+    Say(options.savePassword
+            ? QCoreApplication::translate(
+                  "AccountCommands",
+                  "signed in as %1; session kept in the keyring; password kept too")
+                  .arg(options.account)
+            : QCoreApplication::translate("AccountCommands",
+                                          "signed in as %1; session kept in the keyring")
+                  .arg(options.account));
     return 0;
 }
 
 int RunLogout(const SubcommandOptions& options)
 {
     SecretStore& store = CurrentSecretStore();
+    QStringList removed;
     for (const SecretKind kind : {SecretKind::SessionCookie, SecretKind::Password}) {
-        if (const QString error = store.remove(AccountSecretKey(options.account, kind));
-            !error.isEmpty())
+        const SecretKey key = AccountSecretKey(options.account, kind);
+        const SecretRead read = store.read(key);
+        const QString error = read.problem.isEmpty() ? store.remove(key) : read.problem;
+        if (!error.isEmpty())
             return fail(QCoreApplication::translate("AccountCommands",
                                                     "cannot remove what is kept for %1: %2")
                             .arg(options.account, error));
+        if (read.secret)
+            removed.append(kind == SecretKind::Password
+                               ? QCoreApplication::translate("AccountCommands", "the password")
+                               : QCoreApplication::translate("AccountCommands", "the session"));
     }
+    if (removed.isEmpty())
+        Say(QCoreApplication::translate("AccountCommands", "nothing was kept for %1 in the keyring")
+                .arg(options.account));
+    else
+        Say(QCoreApplication::translate("AccountCommands",
+                                        "removed %1 kept for %2 from the keyring")
+                .arg(removed.join(QCoreApplication::translate("AccountCommands", " and ")),
+                     options.account));
     return 0;
 }
 
@@ -87,7 +137,7 @@ int StartSession(const SubcommandOptions& options, KeptLogin& kept)
     const QString& account = options.account;
     if (const QString given = qEnvironmentVariable(PasswordVariable); !given.isEmpty()) {
         kept.keep(account, given);
-        return signIn(account, given, {});
+        return exitCodeOf(signIn(account, given));
     }
     kept.keep(account);
     if (const std::optional<QString> cookie = storedSecret(account, SecretKind::SessionCookie)) {
@@ -95,15 +145,14 @@ int StartSession(const SubcommandOptions& options, KeptLogin& kept)
         return 0;
     }
     if (const std::optional<QString> stored = storedSecret(account, SecretKind::Password)) {
-        const int exitCode = signIn(account, stored, {});
+        const int exitCode = exitCodeOf(signIn(account, *stored));
         if (exitCode == 0)
             CurrentSecretStore().write(AccountSecretKey(account, SecretKind::SessionCookie),
                                        SessionCookie());
         return exitCode;
     }
-    QString problem;
-    const std::optional<QString> typed = ReadPassword(account, problem);
-    if (typed)
+    int exitCode = 0;
+    if (const std::optional<QString> typed = signInWithReadPassword(account, exitCode))
         kept.keep(account, *typed);
-    return signIn(account, typed, problem);
+    return exitCode;
 }

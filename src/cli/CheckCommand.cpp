@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 namespace {
 
@@ -89,4 +90,15 @@ std::optional<LinkReading> ReadCheckInput(const QStringList& files)
 QByteArray FormatCheck(const QList<CheckedEntry>& entries, OutputFormat format)
 {
     return format == OutputFormat::Json ? json(entries) : tsv(entries);
+}
+
+QJsonObject CheckSummary(const QList<CheckedEntry>& entries)
+{
+    QJsonObject counts;
+    for (const LinkState state : {LinkState::Found, LinkState::Missing, LinkState::Unlinked}) {
+        const auto inState = [state](const CheckedEntry& entry) { return entry.state == state; };
+        counts.insert(stateName(state),
+                      qint64(std::count_if(entries.begin(), entries.end(), inState)));
+    }
+    return counts;
 }

@@ -5,6 +5,7 @@
 #include "links/LinkReader.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <optional>
 
@@ -18,3 +19,7 @@ std::optional<LinkReading> ReadCheckInput(const QStringList& files);
  *  objects state ("found", "missing", "unlinked"), path, name, sha1 and size, with null where
  *  there is nothing to say. */
 QByteArray FormatCheck(const QList<CheckedEntry>& entries, OutputFormat format);
+
+/** How many of `entries` are found, missing and unlinked, for the summary that a run in JSON
+ *  style ends with. */
+QJsonObject CheckSummary(const QList<CheckedEntry>& entries);

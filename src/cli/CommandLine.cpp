@@ -55,22 +55,6 @@ QString readServiceOptions(const QCommandLineParser& parser, const QCommandLineO
     return {};
 }
 
-struct SortChoice
-{
-    const char* name;
-    QLatin1String order; // the listing's sort order value
-};
-
-// Without "-asc" the largest, newest or last name comes first, as the window's default does.
-constexpr std::array<SortChoice, 6> SortChoices{{
-    {"name", QLatin1String("file_name&asc=0")},
-    {"name-asc", QLatin1String("file_name&asc=1")},
-    {"size", QLatin1String("file_size&asc=0")},
-    {"size-asc", QLatin1String("file_size&asc=1")},
-    {"time", NewestFirstOrder},
-    {"time-asc", QLatin1String("user_ptime&asc=1")},
-}};
-
 // A folder is "cid:" and a folder id, or a path of names from the root.
 bool isFolderArgument(const QString& folder)
 {
@@ -195,7 +179,9 @@ CommandLine::CommandLine(const QStringList& arguments)
     const auto named =
         std::find_if(SubcommandNames.begin(), SubcommandNames.end(),
                      [&first](const SubcommandName& entry) { return first == entry.name; });
-    if (named == SubcommandNames.end())
+    if (first == QLatin1String("completion"))
+        readCompletionOptions(arguments);
+    else if (named == SubcommandNames.end())
         readWindowOptions(arguments);
     else if (named->command == Subcommand::LinksConvert)
         readLinksOptions(arguments);
@@ -296,7 +282,8 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
                  "       %1 check --links=<file> [options] [FOLDER]\n"
                  "       %1 login|logout --account=<name> [options]\n"
                  "       %1 links convert [options] FILE...\n"
-                 "       %1 history [options] | history show N [--to=<format>]\n")
+                 "       %1 history [options] | history show N [--to=<format>]\n"
+                 "       %1 completion bash|zsh|fish\n")
                   .arg(ProgramName);
     parser.setApplicationDescription(
         tr("Browse a Zorbel cloud drive and export its files in the standard extraction "
@@ -311,11 +298,11 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
            "  logout  remove what the keyring keeps for an account\n"
            "  links   convert link files between layouts, merge them, drop duplicates\n"
            "  history list the exports that wrote their files, or one's files as links\n"
+           "  completion  print the completion script for bash, zsh or fish\n"
            "\"%1 <command> --help\" shows a command's options.")
             .arg(ProgramName));
-    for (const OptionText& option :
-         {HelpOption, VersionOption, ServiceOption, CaFileOption, TourOption, LanguageOption})
-        addOption(option);
+    for (const OptionText* option : OptionsOf({}))
+        addOption(*option);
     if (!parseOptions(arguments))
         return;
     if (parser.isSet(VersionOption)) {
@@ -324,7 +311,7 @@ void CommandLine::readWindowOptions(const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return fail(tr("unknown command \"%1\"; the commands are ls, export, check, login, logout, "
-                       "links and history")
+                       "links, history and completion")
                         .arg(parser.positionalArguments().first()));
     if (const QString error = readServiceOptions(parser, ServiceOption, CaFileOption,
                                                  m_window.serviceBase, m_window.caFile);
@@ -344,9 +331,8 @@ void CommandLine::readSubcommandOptions(Subcommand command, const QStringList& a
     m_usage = tr("Usage: %1 %2 --account=<name> [options]%3\n")
                   .arg(ProgramName, name,
                        isFolderCommand(command) ? QStringLiteral(" [FOLDER]") : QString());
-    for (const OptionText& option :
-         {HelpOption, AccountOption, ServiceOption, CaFileOption, LanguageOption})
-        addOption(option);
+    for (const OptionText* option : OptionsOf(name))
+        addOption(*option);
     QStringList rest = arguments;
     rest.removeAt(1);
     if (!isFolderCommand(command))
@@ -366,22 +352,6 @@ void CommandLine::readSubcommandOptions(Subcommand command, const QStringList& a
                  "export files of the account (<account>.txt, <account>[贴吧+IE] .txt\n"
                  "and <account>[贴吧+Chrome] .txt), exactly as the window's folder\n"
                  "export does."));
-    addOption(RecursiveOption);
-    if (command == Subcommand::List) {
-        addOption(Sha1Option);
-        addOption(FormatOption);
-    } else if (command == Subcommand::Check) {
-        addOption(LinksOption);
-        addOption(BothOption);
-        addOption(CheckFormatOption);
-    } else {
-        addOption(OutOption);
-        addOption(NewOption);
-    }
-    for (const OptionText& option :
-         {IncludeOption, ExcludeOption, MinSizeOption, MaxSizeOption, MaxDepthOption,
-          KeepGoingOption, RefreshOption, ParallelOption, RateOption, SortOption, QuietOption})
-        addOption(option);
     parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                  tr("A path of folder names from the root, such as /电影/アニメ "
                                     "(default /), or a folder id such as cid:1002."),
@@ -404,8 +374,6 @@ void CommandLine::readAccountCommandOptions(Subcommand command, const QStringLis
                  "password. Exits 1 when no keyring can be used.")
             : tr("Removes the session and the password that the OS keyring keeps for the\n"
                  "account at the service; done also when it keeps none."));
-    if (command == Subcommand::Login)
-        addOption(SavePasswordOption);
     if (!parseOptions(arguments))
         return;
     if (!parser.positionalArguments().isEmpty())
@@ -470,10 +438,9 @@ bool CommandLine::readSubcommandValues(Subcommand command)
     }
 
     const QString sort = parser.value(SortOption);
-    const auto choice =
-        std::find_if(SortChoices.begin(), SortChoices.end(),
-                     [&](const SortChoice& c) { return sort == QLatin1String(c.name); });
-    if (choice == SortChoices.end()) {
+    const auto choice = std::find_if(CommandLineSorts().begin(), CommandLineSorts().end(),
+                                     [&](const CommandLineSort& c) { return sort == c.name; });
+    if (choice == CommandLineSorts().end()) {
         fail(tr("--sort needs name, size or time, with or without -asc, not \"%1\"").arg(sort));
         return false;
     }
@@ -502,6 +469,7 @@ bool CommandLine::readSubcommandValues(Subcommand command)
     options.refresh = parser.isSet(RefreshOption);
     options.onlyNew = command == Subcommand::Export && parser.isSet(NewOption);
     if (command == Subcommand::Export) {
+        options.dryRun = parser.isSet(DryRunOption);
         options.outFolder = absolutePath(parser.value(OutOption));
         if (parser.isSet(OutOption) && options.outFolder.isEmpty()) {
             fail(tr("--out needs a folder"));
@@ -509,7 +477,7 @@ bool CommandLine::readSubcommandValues(Subcommand command)
         }
     }
 
-    if (!readFilter())
+    if (!readFilter() || !readProgressStyle())
         return false;
 
     const QStringList positional = parser.positionalArguments();
@@ -577,6 +545,17 @@ bool CommandLine::readFilter()
     return true;
 }
 
+bool CommandLine::readProgressStyle()
+{
+    const QString style = m_parser->value(ProgressOption);
+    if (!ProgressOption.words().contains(style)) {
+        fail(tr("--progress needs line or json, not \"%1\"").arg(style));
+        return false;
+    }
+    m_subcommand.jsonProgress = style == QLatin1String("json");
+    return true;
+}
+
 int CommandLine::print() const
 {
     if (!m_error.isEmpty()) {
@@ -587,6 +566,8 @@ int CommandLine::print() const
     QTextStream out(stdout);
     if (m_version)
         out << ProgramName << ' ' << programVersion() << '\n';
+    else if (!m_script.isEmpty())
+        out << m_script;
     else
         out << m_usage << helpBody(*m_parser);
     return 0;

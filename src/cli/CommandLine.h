@@ -79,6 +79,8 @@ struct SubcommandOptions
     bool keepGoing = false;    // leave out what fails for good, tell it, exit with 3
     bool refresh = false;      // fetch every download page again, whatever the store holds
     bool savePassword = false; // login only: keep the password in the keyring too
+    bool jsonProgress = false; // ls, export, check, links convert: --progress=json
+    bool dryRun = false;       // export only: tell what it would do, fetch no page, write nothing
     LinksOptions links;        // links convert; check's link files in its files
     bool onlyNew = false;      // export only: leave out files earlier exports wrote
     HistoryOptions history;    // history only; `account` (may be empty) picks the runs
@@ -96,9 +98,10 @@ inline constexpr char ServiceVariable[] = "ZORBEL_SERVICE";
 /** The program's command line: "zorbel-extract [--service=URL] [--ca-file=PATH] [--tour=DIR]"
  *  opens the window (each form also takes --lang=zh|en, which the program reads before this),
  * "zorbel-extract ls|export|check [options] [FOLDER]" and "zorbel-extract login|logout [options]"
- * run a subcommand without one. Reading it needs no application object, so the program can choose
- * which one to create; its texts are in the language of the application's translators when it is
- * read, and printing needs that application. */
+ * run a subcommand without one; "zorbel-extract completion bash|zsh|fish" prints a completion
+ * script. Reading it needs no application object, so the program can choose which one to create;
+ * its texts are in the language of the application's translators when it is read, and printing
+ * needs that application. */
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -108,7 +111,7 @@ public:
     {
         OpenWindow,
         RunSubcommand,
-        Print, // help, version or a usage error: print() says it
+        Print, // help, version, a completion script or a usage error: print() says it
     };
 
     explicit CommandLine(const QStringList& arguments);
@@ -129,10 +132,12 @@ private:
     void readSubcommandOptions(Subcommand command, const QStringList& arguments);
     bool readSubcommandValues(Subcommand command);
     bool readFilter();
+    bool readProgressStyle();
     void readAccountCommandOptions(Subcommand command, const QStringList& arguments);
     bool readAccountAndService(Subcommand command);
-    void readLinksOptions(const QStringList& arguments);   // in CommandLineLinks.cpp
-    void readHistoryOptions(const QStringList& arguments); // in CommandLineHistory.cpp
+    void readLinksOptions(const QStringList& arguments);      // in CommandLineLinks.cpp
+    void readHistoryOptions(const QStringList& arguments);    // in CommandLineHistory.cpp
+    void readCompletionOptions(const QStringList& arguments); // in CommandLineCompletion.cpp
     /** The format --to names; nothing after a usage error. In CommandLineLinks.cpp. */
     std::optional<LinkFormat> readLinkFormat();
     void fail(const QString& error);
@@ -149,5 +154,6 @@ private:
     QString m_usage;                     // the usage line of the help shown
     QString m_helpCommand;               // the command that shows the help of what was asked for
     QString m_error;                     // a usage error, when there is one
+    QString m_script;                    // a completion script to print, when one was asked for
     bool m_version = false;
 };

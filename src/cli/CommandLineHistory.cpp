@@ -1,6 +1,17 @@
 // The command line of `history`, kept apart from the commands that reach the service.
 #include "CommandLine.h"
 #include "CommandLineOptions.h"
+#include "history/ExportHistory.h"
+
+#include <QDir>
+
+namespace {
+
+// The two forms' entries in CommandTable().
+const QString ListForm = QStringLiteral("history");
+const QString ShowForm = QStringLiteral("history show");
+
+} // namespace
 
 void CommandLine::readHistoryOptions(const QStringList& arguments)
 {
@@ -13,10 +24,21 @@ void CommandLine::readHistoryOptions(const QStringList& arguments)
         tr("Lists the exports that wrote their files, oldest first: number, time\n"
            "(UTC), account, folder, rows and the export files' folder. \"history\n"
            "show N\" writes the files of export N as links, in any format of links\n"
-           "convert. The history lies in ~/.local/share/zorbel-extract/."));
-    for (const OptionText& option :
-         {HelpOption, HistoryAccountOption, FormatOption, ToOption, LanguageOption})
-        addOption(option);
+           "convert. The history lies in %1.")
+            .arg(QDir::toNativeSeparators(ExportHistoryPath())));
+    // Both forms know the options of both, so that one given to the other form is named as
+    // such; the help lists the form's own.
+    const bool show = arguments.mid(2).contains(QLatin1String("show"));
+    const QList<const OptionText*>& own = OptionsOf(show ? ShowForm : ListForm);
+    for (const OptionText* option : own)
+        addOption(*option);
+    for (const OptionText* option : OptionsOf(show ? ListForm : ShowForm)) {
+        if (own.contains(option))
+            continue;
+        QCommandLineOption other = *option;
+        other.setFlags(QCommandLineOption::HiddenFromHelp);
+        addOption(other);
+    }
     parser.addPositionalArgument(QStringLiteral("show"), tr("Write the files of export N."),
                                  QStringLiteral("[show N]"));
     QStringList rest = arguments;

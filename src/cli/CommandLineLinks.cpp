@@ -41,9 +41,8 @@ void CommandLine::readLinksOptions(const QStringList& arguments)
            "A line that looks like a link but is not one is named on standard error\n"
            "as FILE:LINE: REASON, and the rest is still read. Exits with 3 when a\n"
            "line was refused or a file could not be read, with 1 when none could."));
-    for (const OptionText& option : {HelpOption, ToOption, DedupeOption, OutFileOption, ForceOption,
-                                     SummaryQuietOption, LanguageOption})
-        addOption(option);
+    for (const OptionText* option : OptionsOf(QStringLiteral("links convert")))
+        addOption(*option);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  tr("A link file to read; - reads standard input."),
                                  QStringLiteral("FILE..."));
@@ -67,6 +66,8 @@ void CommandLine::readLinksOptions(const QStringList& arguments)
     if (links.force && links.outFile.isEmpty())
         return fail(tr("--force goes with --out=<file>"));
     links.dedupe = parser.isSet(DedupeOption);
+    if (!readProgressStyle())
+        return;
     m_subcommand.quiet = parser.isSet(SummaryQuietOption);
     m_subcommand.command = Subcommand::LinksConvert;
     m_action = Action::RunSubcommand;

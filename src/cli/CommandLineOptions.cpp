@@ -1,8 +1,42 @@
 #include "CommandLineOptions.h"
 
+#include "Completion.h"
+#include "browser/ListingQuery.h"
+#include "history/ExportHistory.h"
+#include "links/LinkWriter.h"
 #include "platform/HttpTransport.h"
+#include "store/Sha1Store.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+
+namespace {
+
+QStringList languageNames()
+{
+    return {QStringLiteral("zh"), QStringLiteral("en")};
+}
+
+QStringList sortWords()
+{
+    QStringList names;
+    for (const CommandLineSort& choice : CommandLineSorts())
+        names.append(choice.name);
+    return names;
+}
+
+QStringList formatNames()
+{
+    return {QStringLiteral("tsv"), QStringLiteral("json")};
+}
+
+QStringList progressNames()
+{
+    return {QStringLiteral("line"), QStringLiteral("json")};
+}
+
+} // namespace
 
 const OptionText AccountOption{
     {QStringLiteral("account")},
@@ -39,7 +73,9 @@ const OptionText CaFileOption{
             "CommandLineOptions",
             "Trust the certificates in the PEM file <path> for https, besides the system's.");
     },
-    QStringLiteral("path")};
+    QStringLiteral("path"),
+    {},
+    ValueKind::File};
 const OptionText LanguageOption{
     {QStringLiteral("lang")},
     [] {
@@ -49,7 +85,10 @@ const OptionText LanguageOption{
             "LC_ALL, LC_MESSAGES or LANG names first, else English for the commands and Chinese "
             "for the window).");
     },
-    QStringLiteral("lang")};
+    QStringLiteral("lang"),
+    {},
+    ValueKind::Word,
+    languageNames};
 const OptionText RecursiveOption{{QStringLiteral("recursive")}, [] {
                                      return QCoreApplication::translate(
                                          "CommandLineOptions",
@@ -85,7 +124,9 @@ const OptionText SortOption{
             "(default time).");
     },
     QStringLiteral("order"),
-    QStringLiteral("time")};
+    QStringLiteral("time"),
+    ValueKind::Word,
+    sortWords};
 const OptionText QuietOption{{QStringLiteral("quiet")}, [] {
                                  return QCoreApplication::translate(
                                      "CommandLineOptions", "Show no progress on standard error.");
@@ -106,17 +147,18 @@ const OptionText KeepGoingOption{
 const OptionText RefreshOption{
     {QStringLiteral("refresh")}, [] {
         return QCoreApplication::translate(
-            "CommandLineOptions",
-            "Fetch every download page again instead of taking SHA1s from the "
-            "store (~/.cache/zorbel-extract/), and update the store.");
+                   "CommandLineOptions",
+                   "Fetch every download page again instead of taking SHA1s from the "
+                   "store (%1), and update the store.")
+            .arg(QDir::toNativeSeparators(Sha1StorePath()));
     }};
 const OptionText NewOption{
     {QStringLiteral("new")}, [] {
         return QCoreApplication::translate(
-            "CommandLineOptions",
-            "Leave out every file that an earlier export of the account at this service wrote, "
-            "as the export history (~/.local/share/zorbel-extract/) says; its download page is "
-            "not fetched.");
+                   "CommandLineOptions",
+                   "Leave out every file that an earlier export of the account at this service "
+                   "wrote, as the export history (%1) says; its download page is not fetched.")
+            .arg(QDir::toNativeSeparators(ExportHistoryPath()));
     }};
 const OptionText HistoryAccountOption{{QStringLiteral("account")},
                                       [] {
@@ -134,7 +176,9 @@ const OptionText FormatOption{
             "json, one array of objects.");
     },
     QStringLiteral("format"),
-    QStringLiteral("tsv")};
+    QStringLiteral("tsv"),
+    ValueKind::Word,
+    formatNames};
 const OptionText CheckFormatOption{
     {QStringLiteral("format")},
     [] {
@@ -144,7 +188,9 @@ const OptionText CheckFormatOption{
             "one array of objects.");
     },
     QStringLiteral("format"),
-    QStringLiteral("tsv")};
+    QStringLiteral("tsv"),
+    ValueKind::Word,
+    formatNames};
 const OptionText LinksOption{
     {QStringLiteral("links")},
     [] {
@@ -153,7 +199,9 @@ const OptionText LinksOption{
             "Check the links of the link file <file> (required; may be given again; - reads "
             "standard input).");
     },
-    QStringLiteral("file")};
+    QStringLiteral("file"),
+    {},
+    ValueKind::File};
 const OptionText BothOption{{QStringLiteral("both")}, [] {
                                 return QCoreApplication::translate(
                                     "CommandLineOptions",
@@ -166,7 +214,9 @@ const OptionText OutOption{
             "CommandLineOptions",
             "Write the three export files into <dir> (default: the working folder).");
     },
-    QStringLiteral("dir")};
+    QStringLiteral("dir"),
+    {},
+    ValueKind::Folder};
 const OptionText IncludeOption{
     {QStringLiteral("include")},
     [] {
@@ -220,7 +270,9 @@ const OptionText ToOption{
             "objects; csv, UTF-8 with a header line.");
     },
     QStringLiteral("format"),
-    QStringLiteral("lines")};
+    QStringLiteral("lines"),
+    ValueKind::Word,
+    LinkFormatNames};
 const OptionText DedupeOption{{QStringLiteral("dedupe")}, [] {
                                   return QCoreApplication::translate(
                                       "CommandLineOptions",
@@ -233,11 +285,33 @@ const OptionText OutFileOption{
             "CommandLineOptions",
             "Write the list into the new file <file> instead of standard output.");
     },
-    QStringLiteral("file")};
+    QStringLiteral("file"),
+    {},
+    ValueKind::File};
 const OptionText ForceOption{{QStringLiteral("force")}, [] {
                                  return QCoreApplication::translate(
                                      "CommandLineOptions", "Let --out replace a file that exists.");
                              }};
+const OptionText DryRunOption{
+    {QStringLiteral("dry-run")}, [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "List the files the export would write a row for, on standard output, and tell how "
+            "many SHA1s the store holds, how many download pages a real run would fetch and "
+            "where it would write; fetch no download page and write nothing.");
+    }};
+const OptionText ProgressOption{
+    {QStringLiteral("progress")},
+    [] {
+        return QCoreApplication::translate(
+            "CommandLineOptions",
+            "Tell progress and messages on standard error as <style>: line, for a person "
+            "(default), or json, one JSON object per line for a program that runs this one.");
+    },
+    QStringLiteral("style"),
+    QStringLiteral("line"),
+    ValueKind::Word,
+    progressNames};
 const OptionText SummaryQuietOption{{QStringLiteral("quiet")}, [] {
                                         return QCoreApplication::translate(
                                             "CommandLineOptions",
@@ -252,7 +326,9 @@ const OptionText TourOption{
             "save a screenshot of every step into <dir>, then exit (non-zero when a step went "
             "wrong). Runs offscreen when there is no display.");
     },
-    QStringLiteral("dir")};
+    QStringLiteral("dir"),
+    {},
+    ValueKind::Folder};
 const OptionText HelpOption{
     {QStringLiteral("h"), QStringLiteral("help")},
     [] { return QCoreApplication::translate("CommandLineOptions", "Show this help."); }};
@@ -260,3 +336,61 @@ const OptionText VersionOption{{QStringLiteral("v"), QStringLiteral("version")},
                                    return QCoreApplication::translate(
                                        "CommandLineOptions", "Show the program's version.");
                                }};
+
+const QList<CommandLineSort>& CommandLineSorts()
+{
+    // Without "-asc" the largest, newest or last name comes first, as the window's default does.
+    static const QList<CommandLineSort> sorts{
+        {QStringLiteral("name"), QStringLiteral("file_name&asc=0")},
+        {QStringLiteral("name-asc"), QStringLiteral("file_name&asc=1")},
+        {QStringLiteral("size"), QStringLiteral("file_size&asc=0")},
+        {QStringLiteral("size-asc"), QStringLiteral("file_size&asc=1")},
+        {QStringLiteral("time"), NewestFirstOrder},
+        {QStringLiteral("time-asc"), QStringLiteral("user_ptime&asc=1")},
+    };
+    return sorts;
+}
+
+const QList<CommandOptions>& CommandTable()
+{
+    const QList<const OptionText*> account{&HelpOption, &AccountOption, &ServiceOption,
+                                           &CaFileOption, &LanguageOption};
+    const QList<const OptionText*> walk{&IncludeOption, &ExcludeOption,  &MinSizeOption,
+                                        &MaxSizeOption, &MaxDepthOption, &KeepGoingOption,
+                                        &RefreshOption, &ParallelOption, &RateOption,
+                                        &SortOption,    &QuietOption,    &ProgressOption};
+    static const QList<CommandOptions> table{
+        {{},
+         {&HelpOption, &VersionOption, &ServiceOption, &CaFileOption, &TourOption,
+          &LanguageOption}},
+        {QStringLiteral("ls"),
+         account + QList{&RecursiveOption, &Sha1Option, &FormatOption} + walk},
+        {QStringLiteral("export"),
+         account + QList{&RecursiveOption, &OutOption, &NewOption, &DryRunOption} + walk},
+        {QStringLiteral("check"),
+         account + QList{&RecursiveOption, &LinksOption, &BothOption, &CheckFormatOption} + walk},
+        {QStringLiteral("login"), account + QList{&SavePasswordOption}},
+        {QStringLiteral("logout"), account},
+        {QStringLiteral("links convert"),
+         {&HelpOption, &ToOption, &DedupeOption, &OutFileOption, &ForceOption, &SummaryQuietOption,
+          &ProgressOption, &LanguageOption},
+         ValueKind::File},
+        {QStringLiteral("history"),
+         {&HelpOption, &HistoryAccountOption, &FormatOption, &LanguageOption}},
+        {QStringLiteral("history show"), {&HelpOption, &ToOption, &LanguageOption}},
+        {QStringLiteral("completion"),
+         {&HelpOption, &LanguageOption},
+         ValueKind::Word,
+         CompletionShellNames},
+    };
+    return table;
+}
+
+const QList<const OptionText*>& OptionsOf(const QString& name)
+{
+    const QList<CommandOptions>& table = CommandTable();
+    const auto command = std::find_if(table.begin(), table.end(),
+                                      [&name](const CommandOptions& c) { return c.name == name; });
+    Q_ASSERT(command != table.end());
+    return command->options;
+}

@@ -7,6 +7,15 @@
 // The options of the command line, for the window and the commands (CommandLine picks those of
 // each).
 
+/** What a value on the command line is, so that a shell can complete it. */
+enum class ValueKind
+{
+    Text,   // anything: nothing to complete
+    Word,   // one of a few words
+    File,   // a local file
+    Folder, // a local folder
+};
+
 /** An option of the command line. Its description is made each time the option is, in the run's
  *  language: the translations are installed long after static initialisation. */
 struct OptionText
@@ -15,6 +24,8 @@ struct OptionText
     QString (*description)();
     QString valueName = {};
     QString defaultValue = {};
+    ValueKind valueKind = ValueKind::Text;
+    QStringList (*words)() = nullptr; // Word: the values it takes
 
     // Implicit, so that the parser takes it wherever it takes an option.
     operator QCommandLineOption() const
@@ -52,7 +63,33 @@ extern const OptionText ToOption;
 extern const OptionText DedupeOption;
 extern const OptionText OutFileOption;
 extern const OptionText ForceOption;
+extern const OptionText DryRunOption;
+extern const OptionText ProgressOption;
 extern const OptionText SummaryQuietOption;
 extern const OptionText TourOption;
 extern const OptionText HelpOption;
 extern const OptionText VersionOption;
+
+/** A command and what it takes: the table the parser adds options from and the shells'
+ *  completions are made of, so that an option added here is known to both. */
+struct CommandOptions
+{
+    QString name;                          // the words after the program's name; empty: the window
+    QList<const OptionText*> options;      // in the order the help lists them
+    ValueKind arguments = ValueKind::Text; // what its positional arguments are
+    QStringList (*argumentWords)() = nullptr; // Word: the arguments it takes
+};
+
+/** Every command, the window first. */
+const QList<CommandOptions>& CommandTable();
+
+/** The options of the command `name` (an entry of CommandTable()). */
+const QList<const OptionText*>& OptionsOf(const QString& name);
+
+/** The values of --sort, each with the listing's sort order value it stands for. */
+struct CommandLineSort
+{
+    QString name;
+    QString order;
+};
+const QList<CommandLineSort>& CommandLineSorts();

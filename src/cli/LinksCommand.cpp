@@ -61,6 +61,10 @@ QString writeProblem(const QString& target, const QString& reason)
 
 void SayRefusedLine(const RefusedLine& line)
 {
+    if (CurrentProgressStyle() == ProgressStyle::Json) {
+        SaySkipped(line.source, line.reason, {{QStringLiteral("line"), line.line}});
+        return;
+    }
     // One arg() for all three, so a "%1" in a file name stays as it is.
     SayUnchanged(
         QStringLiteral("%1:%2: %3").arg(line.source, QString::number(line.line), line.reason));
@@ -101,7 +105,10 @@ int RunLinksConvert(const SubcommandOptions& options)
     const bool written = writer.finish() && (toFile ? saveFile.commit() : standardOutput.flush());
     if (!written)
         return ReportProblem(writeProblem(target, out.errorString()));
-    if (!options.quiet)
+    AddToSummary({{QStringLiteral("links_read"), sink.read},
+                  {QStringLiteral("duplicates_dropped"), sink.dropped},
+                  {QStringLiteral("lines_refused"), sink.refused}});
+    if (!options.quiet && CurrentProgressStyle() == ProgressStyle::Line)
         Say(QCoreApplication::translate("LinksCommand",
                                         "links read: %1, duplicates dropped: %2, lines refused: %3")
                 .arg(sink.read)

@@ -11,5 +11,6 @@
  *  exists (without force) or cannot be written. */
 int RunLinksConvert(const SubcommandOptions& options);
 
-/** Says on standard error that `line` was refused: "FILE:LINE: REASON". */
+/** Says on standard error that `line` was refused: "FILE:LINE: REASON", or in JSON style a
+ *  "skipped" event with its line. */
 void SayRefusedLine(const RefusedLine& line);

@@ -29,7 +29,7 @@ ListedEntry entryOf(const WalkedFile& walked, const Sha1Cache& sha1s)
 {
     const DriveEntry& listed = walked.entry;
     ListedEntry entry;
-    entry.time = TimeText(listed);
+    entry.time = IsoTimeText(listed);
     entry.shared = listed.shared;
     if (listed.isFolder) {
         entry.path = walked.path + u'/';

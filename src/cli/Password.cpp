@@ -71,10 +71,12 @@ std::optional<QString> ReadPassword(const QString& account, QString& problem)
                       .arg(QLatin1String(PasswordVariable));
         return std::nullopt;
     }
-    Ask(QCoreApplication::translate("Password", "password for %1: ").arg(account));
     std::optional<QByteArray> typed;
     {
+        // Echo goes off before the prompt shows: what is typed once it shows is neither shown
+        // nor dropped with the input that turning echo off discards.
         const HiddenInput hidden;
+        Ask(QCoreApplication::translate("Password", "password for %1: ").arg(account));
         typed = readLine();
     }
     if (!typed) {

@@ -9,10 +9,17 @@ namespace {
 
 constexpr qint64 TerminalIntervalMs = 100;
 constexpr qint64 PlainIntervalMs = 1000;
+constexpr qint64 EventIntervalMs = 250;
+
+bool jsonStyle()
+{
+    return CurrentProgressStyle() == ProgressStyle::Json;
+}
 
 } // namespace
 
-ProgressLine::ProgressLine(bool quiet) : m_quiet(quiet), m_terminal(isatty(STDERR_FILENO) == 1)
+ProgressLine::ProgressLine(bool quiet)
+    : m_quiet(quiet), m_terminal(!jsonStyle() && isatty(STDERR_FILENO) == 1)
 {
     m_clock.start();
 }
@@ -37,7 +44,9 @@ void ProgressLine::report(const ExportCounts& counts)
     m_unshown = true;
     // On a terminal the line shows at once; a log gets its first line after an interval, so a
     // quick command writes just its last one.
-    const qint64 interval = m_terminal ? TerminalIntervalMs : PlainIntervalMs;
+    const qint64 interval = jsonStyle()  ? EventIntervalMs
+                            : m_terminal ? TerminalIntervalMs
+                                         : PlainIntervalMs;
     const qint64 now = m_clock.elapsed();
     const bool due = m_shownAt < 0 ? m_terminal || now >= interval : now - m_shownAt >= interval;
     if (due)
@@ -53,7 +62,14 @@ void ProgressLine::carryPages()
 void ProgressLine::show(const ExportCounts& counts)
 {
     QTextStream err(stderr);
-    if (m_terminal) {
+    if (jsonStyle()) {
+        SayEvent({{QStringLiteral("event"), QStringLiteral("progress")},
+                  {QStringLiteral("folders"), counts.foldersWalked},
+                  {QStringLiteral("files"), counts.filesFound},
+                  {QStringLiteral("pages"), counts.pagesFetched},
+                  {QStringLiteral("pages_to_fetch"), counts.pagesToFetch},
+                  {QStringLiteral("seconds"), double(m_clock.elapsed()) / 1000.0}});
+    } else if (m_terminal) {
         // Back to the line's start and clear it, so a shorter line leaves nothing behind.
         err << "\r\033[K" << text(counts) << Qt::flush;
         m_lineOpen = true;

@@ -8,7 +8,8 @@
 
 /** A command's progress on standard error, in the command line's voice: folders walked, files
  * found, pages fetched and the time taken. On a terminal one line rewritten in place (a few times a
- * second); otherwise a plain line at most once a second. Silent when quiet. */
+ * second); otherwise a plain line at most once a second; in JSON style (Voice.h) a "progress"
+ * event at most four times a second. Silent when quiet. */
 class ProgressLine final : public ExportProgress
 {
     Q_DECLARE_TR_FUNCTIONS(ProgressLine)

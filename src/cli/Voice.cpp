@@ -1,11 +1,21 @@
 #include "Voice.h"
 
+#include <QJsonDocument>
 #include <QStringList>
 #include <QTextStream>
 
 namespace {
 
 const QString Speaker = QStringLiteral("zorbel-extract: ");
+
+ProgressStyle g_style = ProgressStyle::Line;
+QJsonObject g_summary;
+
+void sayWarning(const QString& message)
+{
+    SayEvent({{QStringLiteral("event"), QStringLiteral("warning")},
+              {QStringLiteral("message"), message}});
+}
 
 // A word of more than one letter written all in capitals is an acronym and keeps its case.
 QString lowerFirstLetter(const QString& line)
@@ -32,13 +42,57 @@ QString InVoice(const QString& message)
     return said.join(u'\n');
 }
 
+void SetProgressStyle(ProgressStyle style)
+{
+    g_style = style;
+    g_summary = {};
+}
+
+ProgressStyle CurrentProgressStyle()
+{
+    return g_style;
+}
+
+void SayEvent(const QJsonObject& event)
+{
+    if (g_style == ProgressStyle::Json)
+        QTextStream(stderr) << QJsonDocument(event).toJson(QJsonDocument::Compact) << Qt::endl;
+}
+
+void SaySkipped(const QString& path, const QString& reason, const QJsonObject& more)
+{
+    QJsonObject event = more;
+    event.insert(QStringLiteral("event"), QStringLiteral("skipped"));
+    event.insert(QStringLiteral("path"), path);
+    event.insert(QStringLiteral("reason"), reason);
+    SayEvent(event);
+}
+
+void AddToSummary(const QJsonObject& fields)
+{
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        g_summary.insert(field.key(), field.value());
+}
+
+void SayDone(int exitCode)
+{
+    QJsonObject done{{QStringLiteral("event"), QStringLiteral("done")},
+                     {QStringLiteral("exit"), exitCode}};
+    AddToSummary(done);
+    SayEvent(g_summary);
+}
+
 void Say(const QString& message)
 {
+    if (g_style == ProgressStyle::Json)
+        return sayWarning(message);
     QTextStream(stderr) << InVoice(message) << Qt::endl;
 }
 
 void SayUnchanged(const QString& line)
 {
+    if (g_style == ProgressStyle::Json)
+        return sayWarning(line);
     QTextStream(stderr) << Speaker << line << Qt::endl;
 }
 

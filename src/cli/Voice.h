@@ -2,19 +2,41 @@
 
 #include "platform/Desktop.h"
 
+#include <QJsonObject>
 #include <QString>
 
 // The command line's one voice on standard error: every line it says starts with the program's
 // name, and a line's first word loses its capital unless the word is an acronym (SHA1, HTTP,
 // ZORBEL_SERVICE), so messages made for a window box read as the command line's own.
 
+/** How a command tells its progress and messages on standard error: lines for a person (the
+ *  default), or one JSON object per line for a program that runs it (--progress=json). */
+enum class ProgressStyle
+{
+    Line,
+    Json,
+};
+
+/** The style of this run, for every message said after. */
+void SetProgressStyle(ProgressStyle style);
+ProgressStyle CurrentProgressStyle();
+/** Writes `event` as one line of JSON on standard error; events are written in JSON style only. */
+void SayEvent(const QJsonObject& event);
+/** Writes the "skipped" event of `path`, left out for `reason`, with `more` (JSON style only). */
+void SaySkipped(const QString& path, const QString& reason, const QJsonObject& more = {});
+/** Keeps `fields` for the summary that the run's "done" event carries in JSON style. */
+void AddToSummary(const QJsonObject& fields);
+/** Ends a run in JSON style with its "done" event: the exit code and the summary kept. */
+void SayDone(int exitCode);
+
 /** `message` as the command line says it, each of its lines in the voice; empty lines and a
  *  trailing line end are left out. */
 QString InVoice(const QString& message);
-/** Says `message` in the voice on standard error, ending the line. */
+/** Says `message` in the voice on standard error, ending the line; in JSON style a "warning"
+ *  event holds it. */
 void Say(const QString& message);
 /** Says the one line `line` on standard error after the program's name, its first word as it
- *  is: a line that begins with a file name keeps the name's case. */
+ *  is: a line that begins with a file name keeps the name's case. A "warning" in JSON style. */
 void SayUnchanged(const QString& line);
 /** Asks on standard error, in the voice, leaving the cursor after `prompt`. */
 void Ask(const QString& prompt);

@@ -1,7 +1,10 @@
 #include "KeychainSecretStore.h"
 
+#include "KeyringLabel.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QUrl>
 #include <qt6keychain/keychain.h>
 
 namespace {
@@ -42,6 +45,19 @@ QString KeyringEntryName(const SecretKey& key)
     return kind + u':' + key.account + u'@' + key.origin;
 }
 
+QString KeyringEntryLabel(const SecretKey& key)
+{
+    const QUrl origin(key.origin);
+    const QString host = origin.port() < 0
+                             ? origin.host()
+                             : QStringLiteral("%1:%2").arg(origin.host()).arg(origin.port());
+    return QStringLiteral("%1 %2 for %3@%4")
+        .arg(ServiceName,
+             key.kind == SecretKind::Password ? QStringLiteral("password")
+                                              : QStringLiteral("session"),
+             key.account, host);
+}
+
 QString KeychainSecretStore::unavailableReason()
 {
     // Asking for an entry that is never written tells whether the keyring answers at all.
@@ -71,7 +87,14 @@ QString KeychainSecretStore::write(const SecretKey& key, const QString& secret)
     QKeychain::WritePasswordJob job(ServiceName);
     job.setKey(KeyringEntryName(key));
     job.setTextData(secret);
-    return runJob(job) == QKeychain::NoError ? QString() : keyringProblem(job);
+    if (runJob(job) != QKeychain::NoError)
+        return keyringProblem(job);
+    // QtKeychain labels every item with the service name alone; the attributes it finds them
+    // by stay its own.
+    LabelKeyringItems(
+        {{QStringLiteral("server"), ServiceName}, {QStringLiteral("user"), KeyringEntryName(key)}},
+        KeyringEntryLabel(key));
+    return {};
 }
 
 QString KeychainSecretStore::remove(const SecretKey& key)

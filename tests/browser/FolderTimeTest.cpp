@@ -1,6 +1,8 @@
 #include "MemoryFileList.h"
 #include "QStringPrinter.h"
+#include "browser/DriveEntry.h"
 #include "browser/FileBrowser.h"
+#include "browser/ListingRows.h"
 #include "service/qita.h"
 
 #include <QDateTime>
@@ -56,5 +58,44 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TimeCase{"Evening", R"(,"t":1344257890)", "2012-8-6 20:58:10"},
                       TimeCase{"AsText", R"(,"t":"1344257890")", "2012-8-6 20:58:10"},
                       TimeCase{"Missing", "", ""}, TimeCase{"NotANumber", R"(,"t":"soon")", ""}));
+
+struct IsoCase
+{
+    const char* name;
+    bool folder;
+    const char* sent; // the "t" member's text
+    const char* iso;  // empty: none
+};
+
+void PrintTo(const IsoCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class IsoTimes : public ::testing::TestWithParam<IsoCase>
+{
+};
+
+// Whatever form the service sent, one form on its clock, whatever the machine's zone.
+TEST_P(IsoTimes, AreOneFormAtUtcPlus8)
+{
+    DriveEntry entry;
+    entry.isFolder = GetParam().folder;
+    entry.time = QString::fromUtf8(GetParam().sent);
+    EXPECT_EQ(IsoTimeText(entry), QString::fromUtf8(GetParam().iso));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, IsoTimes,
+    ::testing::Values(
+        IsoCase{"DateAlone", false, "2013-1-1", "2013-01-01T00:00:00+08:00"},
+        IsoCase{"SecondsNoZeros", false, "2012-7-1 9:00:00", "2012-07-01T09:00:00+08:00"},
+        IsoCase{"Minutes", false, "2012-08-03 12:34", "2012-08-03T12:34:00+08:00"},
+        IsoCase{"NoSuchDay", false, "2012-2-30", "2012-2-30"},
+        IsoCase{"OtherText", false, "yesterday", "yesterday"}, IsoCase{"FileEmpty", false, "", ""},
+        IsoCase{"FolderSeconds", true, "1344257890", "2012-08-06T20:58:10+08:00"},
+        IsoCase{"FolderAcrossMidnight", true, "1356969600", "2013-01-01T00:00:00+08:00"},
+        IsoCase{"FolderNotANumber", true, "soon", ""},
+        IsoCase{"FolderFarBeyond", true, "1e300", ""}));
 
 } // namespace

@@ -103,6 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"NotANumber", {"history", "show", "one"}, 2, "history show needs one export"},
         UsageCase{"UnknownFormat", {"history", "show", "1", "--to=html"}, 2, "--to needs one of"},
         UsageCase{"ToWithoutShow", {"history", "--to=json"}, 2, "--to goes with history show"},
+        UsageCase{"FormatWithShow",
+                  {"history", "show", "1", "--format=json"},
+                  2,
+                  "history show N takes --to=<format>, not --format"},
         UsageCase{"UnknownAction", {"history", "drop", "1"}, 2, "unknown command \"history drop\""},
         UsageCase{"TableFormat", {"history", "--format=csv"}, 2, "--format needs tsv or json"}),
     [](const ::testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });

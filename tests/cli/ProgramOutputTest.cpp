@@ -257,4 +257,30 @@ INSTANTIATE_TEST_SUITE_P(Commands, ProgramInterruptTest,
                                                DemoService::Endpoint::DownloadPage}),
                          CaseName());
 
+// The help names the store and the history this run would use, wherever XDG_CACHE_HOME and
+// XDG_DATA_HOME put them.
+TEST(ProgramHelpTest, NamesTheStoreAndHistoryOfThisRun)
+{
+    const QTemporaryDir cache;
+    const QTemporaryDir data;
+    QProcessEnvironment environment = ProgramEnvironment(std::nullopt);
+    environment.insert("XDG_CACHE_HOME", cache.path());
+    environment.insert("XDG_DATA_HOME", data.path());
+    const QByteArray store =
+        QDir::toNativeSeparators(cache.filePath("zorbel-extract/sha1s.sqlite")).toUtf8();
+    const QByteArray history =
+        QDir::toNativeSeparators(data.filePath("zorbel-extract/history.sqlite")).toUtf8();
+    for (const auto& [command, named] : {std::pair{QStringLiteral("export"), QList{store, history}},
+                                         std::pair{QStringLiteral("history"), QList{history}}}) {
+        QProcess process;
+        StartProgram(process, {command, "--help"}, environment);
+        const ProgramRun help = EndOf(process);
+        EXPECT_EQ(help.exitCode, 0);
+        const QByteArray unwrapped = help.out.simplified();
+        for (const QByteArray& path : named)
+            EXPECT_TRUE(unwrapped.contains(path)) << path.constData() << help.out.constData();
+        EXPECT_FALSE(unwrapped.contains("~/.")) << help.out.constData();
+    }
+}
+
 } // namespace

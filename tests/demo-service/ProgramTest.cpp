@@ -95,6 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{{"--tls-key=key.pem"}, 2},
         BadStart{{"--tls-cert=/nonexistent/cert.pem", "--tls-key=/nonexistent/key.pem"}, 1}));
 
+TEST(DemoServiceProgramTest, HelpIsTheUsageOnStandardOutput)
+{
+    for (const QString& asked : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        QProcess process;
+        process.start(Program, {QStringLiteral("--port=1"), asked});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), 0) << asked.toStdString();
+        EXPECT_TRUE(process.readAllStandardOutput().startsWith("usage: zorbel-demo-service"));
+        EXPECT_TRUE(process.readAllStandardError().isEmpty());
+    }
+}
+
 TEST(DemoServiceProgramTest, ServesHttpsWithTheGivenPair)
 {
     const SelfSignedCertificate certificate;

@@ -12,7 +12,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -82,6 +84,69 @@ TEST_F(KeyringTest, ListAfterLoginSendsNoSignIn)
     EXPECT_TRUE(QString::fromUtf8(listed.out).contains(QStringLiteral("相册 2012/")));
     EXPECT_EQ(signIns(), 0);
     EXPECT_FALSE(listingTargets().isEmpty());
+}
+
+// Each says whom it signed in and what it kept, or what it removed.
+TEST_F(KeyringTest, LoginAndLogoutSayWhatTheyKeptAndRemoved)
+{
+    const QByteArray name = Account.toUtf8();
+    const struct
+    {
+        QStringList arguments;
+        std::optional<QString> password;
+        QByteArray said;
+    } steps[] = {
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: nothing was kept for " + name + " in the keyring\n"},
+        {{"login"},
+         Password,
+         "zorbel-extract: signed in as " + name + "; session kept in the keyring\n"},
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: removed the session kept for " + name + " from the keyring\n"},
+        {{"login", "--save-password"},
+         Password,
+         "zorbel-extract: signed in as " + name +
+             "; session kept in the keyring; password kept too\n"},
+        {{"logout"},
+         std::nullopt,
+         "zorbel-extract: removed the session and the password kept for " + name +
+             " from the keyring\n"},
+    };
+    for (const auto& step : steps) {
+        const ProgramRun done = run(step.arguments, step.password);
+        EXPECT_EQ(done.exitCode, 0) << qPrintable(step.arguments.join(' '));
+        EXPECT_EQ(done.err, step.said) << qPrintable(step.arguments.join(' '));
+        EXPECT_TRUE(done.out.isEmpty());
+    }
+}
+
+// A keyring manager shows each item by what it holds; the attributes stay QtKeychain's, so
+// items kept before are still found.
+TEST_F(KeyringTest, ItemsAreLabelledForAPerson)
+{
+    ASSERT_EQ(run({"login", "--save-password"}, Password).exitCode, 0);
+    // secret-tool says labels on standard output, attributes on standard error; the secrets it
+    // shows are left out of what the test may print.
+    QProcess search;
+    search.setProcessChannelMode(QProcess::MergedChannels);
+    search.start(QStringLiteral("secret-tool"),
+                 {"search", "--all", "server", QString::fromLatin1(KeyringService)});
+    ASSERT_TRUE(search.waitForFinished(30000));
+    QStringList lines = QString::fromUtf8(search.readAll()).split(u'\n');
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("secret = ")); });
+    const QString found = lines.join(u'\n');
+    const QString host = QUrl(service.baseUrl()).authority();
+    for (const QString& kind : {QStringLiteral("session"), QStringLiteral("password")}) {
+        EXPECT_TRUE(found.contains(
+            QStringLiteral("label = zorbel-extract %1 for %2@%3\n").arg(kind, Account, host)))
+            << qPrintable(found);
+    }
+    EXPECT_TRUE(found.contains(
+        QStringLiteral("attribute.user = password:%1@%2\n").arg(Account, service.baseUrl())))
+        << qPrintable(found);
+    EXPECT_EQ(stored(SecretKind::Password), Password);
 }
 
 TEST_F(KeyringTest, ListAfterLogoutWithoutTerminalHasNoPassword)

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <pthread.h>
 
@@ -85,14 +86,30 @@ std::optional<Options> optionsFrom(int argc, char** argv)
     return options;
 }
 
+constexpr char Usage[] = "usage: zorbel-demo-service [--port N] [--drive=sample|large|large:N] "
+                         "[--one-at-a-time] [--tls-cert=FILE --tls-key=FILE]\n";
+
+bool asksForHelp(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    // Asked for, the usage is the answer: on standard output, and no failure.
+    if (asksForHelp(argc, argv)) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
     const std::optional<Options> options = optionsFrom(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "usage: zorbel-demo-service [--port N] [--drive=sample|large|large:N] "
-                             "[--one-at-a-time] [--tls-cert=FILE --tls-key=FILE]\n");
+        std::fputs(Usage, stderr);
         return 2;
     }
 
