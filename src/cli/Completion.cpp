@@ -66,7 +66,7 @@ QStringList wordsOf(ValueKind kind, QStringList (*words)())
     return kind == ValueKind::Word && words ? words() : QStringList();
 }
 
-// A description's first sentence, without the characters the shells' specs give a meaning.
+// A description's first sentence, without the characters the shells' option forms give a meaning.
 QString shortDescription(const OptionText& option)
 {
     static const QRegularExpression sentenceEnd(QStringLiteral(R"([.;](\s|$)|\s\()"));
@@ -219,7 +219,7 @@ complete -F _zorbel_extract zorbel-extract
 }
 
 // An option as zsh's _arguments describes it; every option may be given again.
-QString zshSpec(const OptionText& option)
+QString zshOptionForm(const OptionText& option)
 {
     QString action;
     switch (option.valueKind) {
@@ -236,17 +236,17 @@ QString zshSpec(const OptionText& option)
         action = QStringLiteral(":_files -/");
         break;
     }
-    QStringList specs;
+    QStringList forms;
     for (const QString& name : option.names) {
-        QString spec = u'*' + dashed(name);
+        QString form = u'*' + dashed(name);
         if (!option.valueName.isEmpty())
-            spec += u'=';
-        spec += u'[' + shortDescription(option) + u']';
+            form += u'=';
+        form += u'[' + shortDescription(option) + u']';
         if (!option.valueName.isEmpty())
-            spec += u':' + option.valueName + action;
-        specs.append(quoted(spec));
+            form += u':' + option.valueName + action;
+        forms.append(quoted(form));
     }
-    return specs.join(u' ');
+    return forms.join(u' ');
 }
 
 QString zshArguments(const CommandOptions& command)
@@ -275,21 +275,21 @@ QString zsh()
         cases +=
             QStringLiteral("    (%1) next=(%2) ;;\n").arg(quoted(path), nextWords(path).join(u' '));
     for (const CommandOptions& command : CommandTable()) {
-        QStringList specs;
+        QStringList forms;
         for (const OptionText* option : command.options)
-            specs.append(zshSpec(*option));
+            forms.append(zshOptionForm(*option));
         if (const QString arguments = zshArguments(command); !arguments.isEmpty())
-            specs.append(arguments);
-        cases += QStringLiteral("    (%1)\n        next=(%2)\n        specs=(%3)\n        ;;\n")
+            forms.append(arguments);
+        cases += QStringLiteral("    (%1)\n        next=(%2)\n        forms=(%3)\n        ;;\n")
                      .arg(quoted(command.name), nextWords(command.name).join(u' '),
-                          specs.join(QStringLiteral(" \\\n            ")));
+                          forms.join(QStringLiteral(" \\\n            ")));
     }
     return QStringLiteral(R"script(#compdef zorbel-extract
 # Completion of zorbel-extract's commands, options and values in zsh; made by
 # "zorbel-extract completion zsh".
 
 local command="" word
-local -a next specs
+local -a next forms
 local -i i=2
 # The command is the leading words that name one, as the program reads it.
 while (( i < CURRENT )); do
@@ -306,10 +306,10 @@ case $command in
 if (( i == CURRENT )) && [[ $PREFIX != -* ]] && (( ${#next} )); then
     compadd -- $next
 fi
-(( ${#specs} )) || return 0
+(( ${#forms} )) || return 0
 shift $(( i - 2 )) words
 (( CURRENT -= i - 2 ))
-_arguments -S : $specs
+_arguments -S : $forms
 )script")
         .arg(isCommand, cases);
 }
