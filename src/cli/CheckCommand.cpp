@@ -1,8 +1,8 @@
 #include "CheckCommand.h"
 
 #include "LinksCommand.h"
+#include "ListingOutput.h"
 #include "Voice.h"
-#include "text/OneLineText.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -41,9 +41,7 @@ QByteArray tsv(const QList<CheckedEntry>& entries)
             fields = {QStringLiteral("+"), entry.path};
             break;
         }
-        for (QString& field : fields)
-            field = OneLineText(field);
-        text += fields.join(u'\t') + u'\n';
+        text += TsvLine(fields);
     }
     return text.toUtf8();
 }

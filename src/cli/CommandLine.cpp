@@ -446,13 +446,9 @@ bool CommandLine::readSubcommandValues(Subcommand command)
     }
     options.sortOrder = choice->order;
 
-    const QString format =
-        command != Subcommand::Export ? parser.value(FormatOption) : QStringLiteral("tsv");
-    if (format != QLatin1String("tsv") && format != QLatin1String("json")) {
-        fail(tr("--format needs tsv or json, not \"%1\"").arg(format));
+    if (!readOutputFormat(command != Subcommand::Export ? parser.value(FormatOption)
+                                                        : QStringLiteral("tsv")))
         return false;
-    }
-    options.format = format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Tsv;
 
     options.recursive = parser.isSet(RecursiveOption);
     options.sha1 = command == Subcommand::List && parser.isSet(Sha1Option);
@@ -542,6 +538,16 @@ bool CommandLine::readFilter()
         return false;
     }
     filter.maxDepth = depth;
+    return true;
+}
+
+bool CommandLine::readOutputFormat(const QString& format)
+{
+    if (format != QLatin1String("tsv") && format != QLatin1String("json")) {
+        fail(tr("--format needs tsv or json, not \"%1\"").arg(format));
+        return false;
+    }
+    m_subcommand.format = format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Tsv;
     return true;
 }
 

@@ -133,6 +133,8 @@ private:
     bool readSubcommandValues(Subcommand command);
     bool readFilter();
     bool readProgressStyle();
+    /** Sets the output format `format` names (tsv or json); false after a usage error. */
+    bool readOutputFormat(const QString& format);
     void readAccountCommandOptions(Subcommand command, const QStringList& arguments);
     bool readAccountAndService(Subcommand command);
     void readLinksOptions(const QStringList& arguments);      // in CommandLineLinks.cpp

@@ -51,10 +51,8 @@ void CommandLine::readHistoryOptions(const QStringList& arguments)
     if (positional.isEmpty()) {
         if (parser.isSet(ToOption))
             return fail(tr("--to goes with history show N"));
-        const QString format = parser.value(FormatOption);
-        if (format != QLatin1String("tsv") && format != QLatin1String("json"))
-            return fail(tr("--format needs tsv or json, not \"%1\"").arg(format));
-        options.format = format == QLatin1String("json") ? OutputFormat::Json : OutputFormat::Tsv;
+        if (!readOutputFormat(parser.value(FormatOption)))
+            return;
         options.account = parser.value(HistoryAccountOption);
         if (parser.isSet(HistoryAccountOption) && options.account.isEmpty())
             return fail(tr("--account needs a name"));

@@ -1,10 +1,10 @@
 #include "HistoryCommand.h"
 
 #include "ExitCodes.h"
+#include "ListingOutput.h"
 #include "Voice.h"
 #include "browser/SizeText.h"
 #include "history/ExportHistory.h"
-#include "text/OneLineText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,16 +19,13 @@ QString timeText(const ExportRun& run)
     return run.time.toString(Qt::ISODate);
 }
 
-// As ls writes TSV: a field never holds a tab or line break, which read as spaces.
 QByteArray tsv(const QList<ExportRun>& runs)
 {
     QString text = QStringLiteral("number\ttime\taccount\tfolder\trows\toutput_folder\n");
     for (const ExportRun& run : runs) {
         QStringList fields{QString::number(run.number), timeText(run),   run.account, run.folder,
                            QString::number(run.rows),   run.outputFolder};
-        for (QString& field : fields)
-            field = OneLineText(field);
-        text += fields.join(u'\t') + u'\n';
+        text += TsvLine(fields);
     }
     return text.toUtf8();
 }

@@ -44,14 +44,6 @@ ListedEntry entryOf(const WalkedFile& walked, const Sha1Cache& sha1s)
     return entry;
 }
 
-// A field never holds the tab that ends it, a line break that ends its row or a character that
-// turns the direction of the fields after it: they read as spaces, as in the export files. The
-// JSON output keeps every name exactly.
-QString tsvField(const QString& text)
-{
-    return OneLineText(text);
-}
-
 QByteArray tsv(const QList<ListedEntry>& entries, bool withSha1)
 {
     QStringList header{QStringLiteral("path"),      QStringLiteral("size"),
@@ -59,7 +51,8 @@ QByteArray tsv(const QList<ListedEntry>& entries, bool withSha1)
                        QStringLiteral("time"),      QStringLiteral("shared")};
     if (withSha1)
         header.append(QStringLiteral("sha1"));
-    QString text = header.join(u'\t') + u'\n';
+    // The JSON output keeps every name exactly.
+    QString text = TsvLine(header);
     for (const ListedEntry& entry : entries) {
         QStringList fields{
             entry.path,     entry.size,
@@ -67,9 +60,7 @@ QByteArray tsv(const QList<ListedEntry>& entries, bool withSha1)
             entry.time,     entry.shared ? QStringLiteral("yes") : QStringLiteral("no")};
         if (withSha1)
             fields.append(entry.sha1);
-        for (QString& field : fields)
-            field = tsvField(field);
-        text += fields.join(u'\t') + u'\n';
+        text += TsvLine(fields);
     }
     return text.toUtf8();
 }
@@ -94,6 +85,13 @@ QByteArray json(const QList<ListedEntry>& entries, bool withSha1)
 }
 
 } // namespace
+
+QString TsvLine(QStringList fields)
+{
+    for (QString& field : fields)
+        field = OneLineText(field);
+    return fields.join(u'\t') + u'\n';
+}
 
 QByteArray FormatListing(const QList<WalkedFile>& entries, const Sha1Cache& sha1s, bool withSha1,
                          OutputFormat format)

@@ -13,5 +13,10 @@
  *  tabs, a backslash, tab, line feed or carriage return inside a field written as \\, \t, \n
  *  or \r. JSON: one array of objects with the same fields, written by QJsonDocument (a folder's
  *  size and an unknown one are null). UTF-8 both. */
+/** One line of tab-separated fields, ended by a line feed. A field never holds the tab that ends
+ *  it, a line break that ends its line or a character that turns the direction of the fields
+ *  after it: they are written as spaces, as OneLineText writes them. */
+QString TsvLine(QStringList fields);
+
 QByteArray FormatListing(const QList<WalkedFile>& entries, const Sha1Cache& sha1s, bool withSha1,
                          OutputFormat format);
