@@ -215,12 +215,14 @@ TEST_F(FolderExportTest, RetriesExhaustedNameTheFileAndWhy)
 
 // A service that takes the requests but never answers stops the run after one time-out,
 // whatever it keeps going past: each of the first requests goes out once, and no other does.
+// The folder lists in one page, so no listing answer comes after the download pages go out,
+// however slowly the run goes.
 TEST_F(FolderExportTest, StalledServiceEndsTheRunAfterOneTimeOut)
 {
     SetServiceTimeouts({200ms, 200ms, 200ms, 200ms});
     service.setFault(DemoService::Endpoint::DownloadPage, {.delay = 1h});
     WalkScope scope;
-    scope.query.folderId = DemoDriveIds::Photos;
+    scope.query.folderId = DemoDriveIds::Report;
     scope.keepGoing = true;
     EXPECT_EQ(ExportFolder(scope, Account, sha1s, &progress, QuickRetries),
               ExportOutcome::FetchFailed);
